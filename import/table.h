@@ -1,0 +1,106 @@
+// The Table: header labels and keys of a sheet of text and its data rows.
+//
+// A Table never changes once built. Copies share one immutable block, so a Table is
+// cheap to copy and safe to read from any thread. Cells are held by column position
+// in one text store; the table maps each header key to its position (where two
+// columns share a key, the later column wins).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tallyvane {
+
+// A stretch of a table's text store.
+struct TextSpan {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+};
+
+namespace detail {
+struct TableData {
+    std::string sourceName;
+    std::optional<std::string> sheetName;
+    std::vector<std::string> headerLabels;
+    std::vector<std::string> headerKeys;
+    std::unordered_map<std::string, std::size_t> columnByKey;
+    std::string text;                  // every cell's text, cells refer to it by span
+    std::vector<TextSpan> cells;       // row by row; trailing empty cells left out
+    std::vector<std::size_t> rowStarts;  // row r holds cells[rowStarts[r] .. rowStarts[r + 1])
+};
+}  // namespace detail
+
+// One data row. Valid while a copy of its Table is alive.
+class TableRow {
+public:
+    TableRow(const detail::TableData* data, std::size_t index) : data_(data), index_(index) {}
+
+    // The trimmed cell under a header key; the empty text for a key the table lacks.
+    [[nodiscard]] std::string_view cellText(std::string_view key) const;
+    // The trimmed cell at a column position; the empty text past the row's end.
+    [[nodiscard]] std::string_view cell(std::size_t column) const;
+    [[nodiscard]] std::size_t index() const { return index_; }
+
+private:
+    const detail::TableData* data_;
+    std::size_t index_;
+};
+
+class Table {
+public:
+    Table();  // no header, no rows
+    explicit Table(std::shared_ptr<const detail::TableData> data) : data_(std::move(data)) {}
+
+    [[nodiscard]] const std::string& sourceName() const { return data_->sourceName; }
+    [[nodiscard]] const std::optional<std::string>& sheetName() const { return data_->sheetName; }
+    [[nodiscard]] const std::vector<std::string>& headerLabels() const { return data_->headerLabels; }
+    [[nodiscard]] const std::vector<std::string>& headerKeys() const { return data_->headerKeys; }
+
+    // Position of the column that a header key names (the later one of two with the same key).
+    [[nodiscard]] std::optional<std::size_t> columnOf(std::string_view key) const;
+    [[nodiscard]] bool hasKey(std::string_view key) const { return columnOf(key).has_value(); }
+
+    [[nodiscard]] std::size_t rowCount() const { return data_->rowStarts.size() - 1; }
+    [[nodiscard]] TableRow row(std::size_t index) const { return TableRow(data_.get(), index); }
+
+private:
+    std::shared_ptr<const detail::TableData> data_;
+};
+
+// Builds a Table from raw rows, in file order. The first non-blank row is the header.
+//
+// Readers either pass each row's fields as text, or first append the field texts to
+// textStore() and pass their spans, which saves a copy of every cell.
+class TableBuilder {
+public:
+    TableBuilder(std::string sourceName, std::optional<std::string> sheetName);
+
+    [[nodiscard]] std::string& textStore() { return data_->text; }
+
+    // Adds one raw row of untrimmed fields; a row whose fields are all blank is dropped.
+    void addRow(std::span<const TextSpan> fields);
+    void addRow(std::span<const std::string_view> fields);
+    void addRow(std::initializer_list<std::string_view> fields) {
+        addRow(std::span<const std::string_view>(fields.begin(), fields.size()));
+    }
+
+    // Number of rows kept so far, the header included.
+    [[nodiscard]] std::size_t rowCount() const { return hasHeader_ ? data_->rowStarts.size() : 0; }
+
+    // The finished Table; an ImportError when there is no header row and data row.
+    [[nodiscard]] Table build() &&;
+
+private:
+    std::shared_ptr<detail::TableData> data_;
+    bool hasHeader_ = false;
+    std::vector<TextSpan> scratch_;
+};
+
+}  // namespace tallyvane
