@@ -112,3 +112,18 @@ Table TableBuilder::build() && {
 }
 
 }  // namespace tallyvane
+
+namespace tallyvane {
+
+Table buildTable(const std::vector<std::vector<std::string>>& rows, std::string sourceName,
+                 std::optional<std::string> sheetName) {
+    TableBuilder builder(std::move(sourceName), std::move(sheetName));
+    std::vector<std::string_view> fields;
+    for (const auto& row : rows) {
+        fields.assign(row.begin(), row.end());
+        builder.addRow(std::span<const std::string_view>(fields));
+    }
+    return std::move(builder).build();
+}
+
+}  // namespace tallyvane

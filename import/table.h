@@ -104,3 +104,13 @@ private:
 };
 
 }  // namespace tallyvane
+
+namespace tallyvane {
+
+// Builds a Table from raw rows of untrimmed fields (the first non-blank row is the header).
+// Throws ImportError "The file needs a header row and at least one data row." when fewer
+// than two non-blank rows remain.
+[[nodiscard]] Table buildTable(const std::vector<std::vector<std::string>>& rows, std::string sourceName,
+                               std::optional<std::string> sheetName);
+
+}  // namespace tallyvane

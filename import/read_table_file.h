@@ -1,0 +1,19 @@
+// The import entry: refuses empty and oversized input and picks the reader for a file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "import/table.h"
+
+namespace tallyvane {
+
+inline constexpr std::size_t kDefaultFileSizeLimit = 15728640;  // 15 MiB: the built-in samples
+inline constexpr std::size_t kPickedFileSizeLimit = 20971520;   // 20 MiB: files the user picks
+
+// A Table from a file's bytes, or an ImportError with the user's sentence.
+[[nodiscard]] Table readTableFile(std::string_view bytes, const std::string& fileName,
+                                  std::size_t sizeLimit = kDefaultFileSizeLimit);
+
+}  // namespace tallyvane
