@@ -1,0 +1,96 @@
+// The one state object of the application: loaded tables, option values, the last outcome
+// of a run, the busy flag and the selection of the results view.
+//
+// Everything here runs on the interface thread. Observers are called synchronously, in the
+// order they registered, whenever the state changes. Reading a file and running the
+// analysis go through runInBackground with copies of their inputs; their outcomes are
+// stored when they arrive, even when the inputs changed meanwhile.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compare/result.h"
+#include "core/tool_descriptor.h"
+#include "shell/platform.h"
+
+namespace tallyvane {
+
+class ReviewController {
+public:
+    using Observer = std::function<void()>;
+    using ObserverId = std::size_t;
+
+    // Tables start empty, values at their defaults; the descriptor must outlive the controller.
+    explicit ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor = payrollTool());
+    ~ReviewController();
+    ReviewController(const ReviewController&) = delete;
+    ReviewController& operator=(const ReviewController&) = delete;
+
+    ObserverId addObserver(Observer observer);
+    void removeObserver(ObserverId id);
+
+    // Fields.
+    [[nodiscard]] const ToolDescriptor& descriptor() const { return descriptor_; }
+    [[nodiscard]] const TableMap& tables() const { return tables_; }
+    [[nodiscard]] const ValueMap& values() const { return values_; }
+    // The outcome of the last successful run while it is current; null when there is none.
+    [[nodiscard]] const std::shared_ptr<const ResultRecord>& result() const { return result_; }
+    [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
+    [[nodiscard]] bool busy() const { return busy_; }
+    [[nodiscard]] std::optional<Severity> severityFilter() const { return severityFilter_; }
+    [[nodiscard]] int tableIndex() const { return tableIndex_; }
+    [[nodiscard]] const std::string& query() const { return query_; }
+
+    // Queries.
+    [[nodiscard]] bool allInputsLoaded() const;
+    // The header keys of the table in a slot, in column order; empty when the slot has none.
+    [[nodiscard]] std::vector<std::string> headerKeys(const std::string& slotId) const;
+    // The result's findings, only those of the severity filter when one is set.
+    [[nodiscard]] std::vector<Finding> visibleFindings() const;
+    // Positions of the rows of the shown result table (tableIndex clamped) that contain the
+    // trimmed query, ignoring letter case; every row for a blank query.
+    [[nodiscard]] std::vector<std::size_t> matchingRows() const;
+
+    // Operations.
+    void resetValues();  // does not notify
+    void startOver();
+    void loadSamples();
+    void setValue(const std::string& fieldId, const std::string& text);
+    // Reads the bytes in the background (size limit 20 MiB). A failure is shown as `error`
+    // and leaves tables, values and result alone. `done` runs after the outcome was stored
+    // and observers were notified.
+    void loadFile(const std::string& slotId, std::string bytes, const std::string& fileName,
+                  std::function<void()> done = {});
+    // Runs the analysis in the background on copies of the tables and values taken now.
+    // `done` gets true when a result was stored, false when the run failed.
+    void run(std::function<void(bool)> done = {});
+    void setQuery(std::string text);
+    void selectTable(std::optional<int> index);
+    void toggleSeverityFilter(Severity severity);
+
+private:
+    void notify();
+
+    Dispatcher& dispatcher_;
+    const ToolDescriptor& descriptor_;
+    TableMap tables_;
+    ValueMap values_;
+    std::shared_ptr<const ResultRecord> result_;
+    std::optional<std::string> error_;
+    bool busy_ = false;
+    std::optional<Severity> severityFilter_;
+    int tableIndex_ = 0;
+    std::string query_;
+
+    std::vector<std::pair<ObserverId, Observer>> observers_;
+    ObserverId nextObserverId_ = 1;
+    // Outcomes that arrive after the controller is gone are dropped.
+    std::shared_ptr<ReviewController*> self_;
+};
+
+}  // namespace tallyvane
