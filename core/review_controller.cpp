@@ -1,0 +1,197 @@
+#include "core/review_controller.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/analysis_error.h"
+#include "core/columns.h"
+#include "import/import_error.h"
+#include "import/read_table_file.h"
+#include "import/text_case.h"
+#include "import/white_space.h"
+#include "shell/background_runner.h"
+
+namespace tallyvane {
+namespace {
+
+// The description of a failure that carries no sentence for the user.
+[[nodiscard]] std::string describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// The user's sentence of an expected failure E, else `prefix` and the failure's description.
+template <class ExpectedError>
+[[nodiscard]] std::string failureSentence(const std::exception_ptr& error, const std::string& prefix) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ExpectedError& e) {
+        return e.message();
+    } catch (...) {
+        return prefix + describe(error);
+    }
+}
+
+[[nodiscard]] bool rowContains(const std::vector<std::string>& cells, const std::string& needle) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](const std::string& cell) { return lowerCase(cell).find(needle) != std::string::npos; });
+}
+
+}  // namespace
+
+ReviewController::ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor)
+    : dispatcher_(dispatcher), descriptor_(descriptor), self_(std::make_shared<ReviewController*>(this)) {
+    resetValues();
+}
+
+ReviewController::~ReviewController() { *self_ = nullptr; }
+
+ReviewController::ObserverId ReviewController::addObserver(Observer observer) {
+    observers_.emplace_back(nextObserverId_, std::move(observer));
+    return nextObserverId_++;
+}
+
+void ReviewController::removeObserver(ObserverId id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void ReviewController::notify() {
+    const auto observers = observers_;  // an observer may add or remove observers
+    for (const auto& [id, observer] : observers) observer();
+}
+
+bool ReviewController::allInputsLoaded() const {
+    return std::all_of(descriptor_.inputs.begin(), descriptor_.inputs.end(),
+                       [this](const InputSlot& slot) { return tables_.contains(slot.id); });
+}
+
+std::vector<std::string> ReviewController::headerKeys(const std::string& slotId) const {
+    const auto found = tables_.find(slotId);
+    return found == tables_.end() ? std::vector<std::string>{} : found->second.headerKeys();
+}
+
+std::vector<Finding> ReviewController::visibleFindings() const {
+    std::vector<Finding> findings;
+    if (!result_) return findings;
+    for (const auto& finding : result_->findings) {
+        if (!severityFilter_ || finding.severity == *severityFilter_) findings.push_back(finding);
+    }
+    return findings;
+}
+
+std::vector<std::size_t> ReviewController::matchingRows() const {
+    std::vector<std::size_t> rows;
+    if (!result_ || result_->tables.empty()) return rows;
+    const int last = static_cast<int>(result_->tables.size()) - 1;
+    const auto& table = result_->tables[static_cast<std::size_t>(std::clamp(tableIndex_, 0, last))];
+    const std::string needle = lowerCase(trimWhiteSpace(query_));
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        if (needle.empty() || rowContains(table.rows[i], needle)) rows.push_back(i);
+    }
+    return rows;
+}
+
+void ReviewController::resetValues() {
+    for (const auto& field : descriptor_.fields) values_[field.id] = field.defaultValue;
+}
+
+void ReviewController::startOver() {
+    tables_.clear();
+    resetValues();
+    result_.reset();
+    error_.reset();
+    notify();
+}
+
+void ReviewController::loadSamples() {
+    tables_.clear();
+    for (const auto& slot : descriptor_.inputs) {
+        tables_[slot.id] = readTableFile(slot.sample, "sample-" + slot.id + ".csv");
+    }
+    resetValues();
+    autoSelectColumns(descriptor_, tables_, values_);
+    result_.reset();
+    error_.reset();
+    notify();
+}
+
+void ReviewController::setValue(const std::string& fieldId, const std::string& text) {
+    values_[fieldId] = text;
+    result_.reset();
+    notify();
+}
+
+void ReviewController::loadFile(const std::string& slotId, std::string bytes, const std::string& fileName,
+                                std::function<void()> done) {
+    busy_ = true;
+    notify();
+    auto read = [bytes = std::move(bytes), fileName] { return readTableFile(bytes, fileName, kPickedFileSizeLimit); };
+    runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
+        ReviewController* controller = *self;
+        if (!controller) return;
+        if (outcome.hasValue()) {
+            controller->tables_[slotId] = std::move(outcome.value());
+            autoSelectColumns(controller->descriptor_, controller->tables_, controller->values_);
+            controller->error_.reset();
+            controller->result_.reset();
+        } else {
+            // Any failure, an unreadable file or a worker that ran out of memory alike, is
+            // shown; the slot keeps its table and the result stays.
+            controller->error_ = failureSentence<ImportError>(outcome.error(), "Could not read this file: ");
+        }
+        controller->busy_ = false;
+        controller->notify();
+        if (done) done();
+    });
+}
+
+void ReviewController::run(std::function<void(bool)> done) {
+    auto task = [analyze = descriptor_.analyze, tables = tables_, values = values_] { return analyze(tables, values); };
+    busy_ = true;
+    notify();
+    runInBackground(dispatcher_, std::move(task), [self = self_, done = std::move(done)](Outcome<ResultRecord> outcome) {
+        ReviewController* controller = *self;
+        if (!controller) return;
+        const bool succeeded = outcome.hasValue();
+        if (succeeded) {
+            controller->result_ = std::make_shared<const ResultRecord>(std::move(outcome.value()));
+            controller->severityFilter_.reset();
+            controller->tableIndex_ = 0;
+            controller->query_.clear();
+            controller->error_.reset();
+        } else {
+            controller->error_ = failureSentence<AnalysisError>(outcome.error(), "Could not analyze these files: ");
+            controller->result_.reset();
+        }
+        controller->busy_ = false;
+        controller->notify();
+        if (done) done(succeeded);
+    });
+}
+
+void ReviewController::setQuery(std::string text) {
+    query_ = std::move(text);
+    notify();
+}
+
+void ReviewController::selectTable(std::optional<int> index) {
+    tableIndex_ = index.value_or(0);
+    query_.clear();
+    notify();
+}
+
+void ReviewController::toggleSeverityFilter(Severity severity) {
+    if (severityFilter_ == severity) {
+        severityFilter_.reset();
+    } else {
+        severityFilter_ = severity;
+    }
+    notify();
+}
+
+}  // namespace tallyvane
