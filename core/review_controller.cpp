@@ -44,8 +44,11 @@ template <class ExpectedError>
 
 }  // namespace
 
-ReviewController::ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor)
-    : dispatcher_(dispatcher), descriptor_(descriptor), self_(std::make_shared<ReviewController*>(this)) {
+ReviewController::ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor, TableReader readTable)
+    : dispatcher_(dispatcher),
+      descriptor_(descriptor),
+      readTable_(readTable),
+      self_(std::make_shared<ReviewController*>(this)) {
     resetValues();
 }
 
@@ -130,7 +133,9 @@ void ReviewController::loadFile(const std::string& slotId, std::string bytes, co
                                 std::function<void()> done) {
     busy_ = true;
     notify();
-    auto read = [bytes = std::move(bytes), fileName] { return readTableFile(bytes, fileName, kPickedFileSizeLimit); };
+    auto read = [readTable = readTable_, bytes = std::move(bytes), fileName] {
+        return readTable(bytes, fileName, kPickedFileSizeLimit);
+    };
     runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
         ReviewController* controller = *self;
         if (!controller) return;

@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compare/result.h"
 #include "core/tool_descriptor.h"
+#include "import/read_table_file.h"
 #include "shell/platform.h"
 
 namespace tallyvane {
@@ -24,9 +26,12 @@ class ReviewController {
 public:
     using Observer = std::function<void()>;
     using ObserverId = std::size_t;
+    // Reads a picked file's bytes into a Table on a worker; readTableFile unless replaced.
+    using TableReader = Table (*)(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit);
 
     // Tables start empty, values at their defaults; the descriptor must outlive the controller.
-    explicit ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor = payrollTool());
+    explicit ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor = payrollTool(),
+                              TableReader readTable = &readTableFile);
     ~ReviewController();
     ReviewController(const ReviewController&) = delete;
     ReviewController& operator=(const ReviewController&) = delete;
@@ -78,6 +83,7 @@ private:
 
     Dispatcher& dispatcher_;
     const ToolDescriptor& descriptor_;
+    TableReader readTable_;
     TableMap tables_;
     ValueMap values_;
     std::shared_ptr<const ResultRecord> result_;
