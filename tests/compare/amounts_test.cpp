@@ -1,0 +1,157 @@
+// Reading amounts from cells and the one display form of amounts and percentages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "compare/amounts.h"
+
+namespace tallyvane {
+namespace {
+
+TEST(ParseAmount, ReadsTheNumberInACell) {
+    struct Case {
+        std::string cell;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"1234.5", 1234.5},
+        {"$1,234.50", 1234.5},
+        {"(1,234.50)", -1234.5},
+        {"(-5)", -5},
+        {"1 234,50", 1234.5},
+        {"12,50", 12.5},
+        {"12,5", 12.5},
+        {"3,1415", 3.1415},
+        {",5", 0.5},
+        {"1,234", 1234},
+        {"1,234,567", 1234567},
+        {"1.234,56", 1234.56},
+        {"EUR 2.500,00", 2500},
+        {"1.234.567,89", 1234567.89},
+        {"1,234,567.89", 1234567.89},
+        {"1.234.567", 1234567},
+        {"1'234.50", 1234.5},
+        {"USD -45", -45},
+        {"+7", 7},
+        {"100-", 100},
+        {"1e5", 15},
+        {"1.2.3", 1.2},
+        {"1.234.56", 1.234},
+        {".5", 0.5},
+        {"5.", 5},
+        {"\xC2\xA0 12.50\t", 12.5},
+        {"(5) USD", 5},
+        {"(5\n)", 5},
+        {"\xE2\x88\x92" "5", 5},
+        {"0.1", 0.1},
+        {"9007199254740993", 9007199254740992.0},
+        {"--5", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"1" + std::string(400, '0'), std::nullopt},
+        {"0." + std::string(400, '0') + "1", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseAmount(c.cell), c.expected) << "cell \"" << c.cell << "\"";
+    }
+}
+
+TEST(ParseAmount, AccountingZeroIsNegativeZero) {
+    const auto zero = parseAmount("(0)");
+    ASSERT_TRUE(zero.has_value());
+    EXPECT_EQ(*zero, 0);
+    EXPECT_TRUE(std::signbit(*zero));
+    EXPECT_FALSE(std::signbit(*parseAmount("0")));
+}
+
+TEST(FormatAmount, TwoDecimalsWithGroupedThousands) {
+    struct Case {
+        double value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1234.5, "1,234.50"},
+        {-1234.5, "-1,234.50"},
+        {1000000, "1,000,000.00"},
+        {999, "999.00"},
+        {100000, "100,000.00"},
+        {0, "0.00"},
+        {-0.0, "0.00"},
+        {-0.004, "-0.00"},
+        {0.125, "0.13"},  // exactly halfway: away from zero
+        {-0.125, "-0.13"},
+        {0.375, "0.38"},
+        {2.675, "2.67"},  // its binary value lies below the halfway point
+        {1.005, "1.00"},
+        {12345.678, "12,345.68"},
+        {999.999, "1,000.00"},
+        {1e15 + 0.125, "1,000,000,000,000,000.13"},
+        {9007199254740992.0, "9,007,199,254,740,992.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatAmount(c.value), c.expected) << "value " << c.value;
+}
+
+TEST(FormatPercent, HundredTimesTheFractionWithoutGrouping) {
+    struct Case {
+        double fraction;
+        int decimals;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0.1, 1, "10.0%"},
+        {0.1, 0, "10%"},
+        {-0.05, 1, "-5.0%"},
+        {0.21744966442953, 1, "21.7%"},
+        {12.345, 1, "1234.5%"},
+        {0.075, 0, "8%"},  // 7.5: halfway, away from zero
+        {0.995, 0, "100%"},
+        {-0.005, 0, "-1%"},
+        {0.0025, 1, "0.3%"},
+        {1.5, 1, "150.0%"},
+        {0, 1, "0.0%"},
+        {-0.0, 1, "0.0%"},
+        {-0.0000001, 1, "-0.0%"},  // the sign follows the product, not the digits
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatPercent(c.fraction, c.decimals), c.expected)
+            << "fraction " << c.fraction << " with " << c.decimals << " decimals";
+    }
+    EXPECT_EQ(formatPercent(0.125), "12.5%");
+}
+
+TEST(ReadChangeThreshold, ReadsTheChangeOption) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"no value", std::nullopt, 10},
+        {"empty", "", 10},
+        {"whole number", "15", 15},
+        {"decimal comma", "7,5", 7.5},
+        {"not a number", "abc", 10},
+        {"zero", "0", 0},
+        {"white space around", " 12.5\xC2\xA0", 12.5},
+        {"plus sign", "+5", 5},
+        {"minus sign", "-5", -5},
+        {"two signs", "+-5", 10},
+        {"exponent", "2e1", 20},
+        {"leading point", ".5", 0.5},
+        {"trailing text", "5%", 10},
+        {"infinity", "inf", 10},
+        {"not a number word", "nan", 10},
+    };
+    for (const Case& c : cases) {
+        ValueMap values = {{"id", "employee"}};
+        if (c.text) values["change"] = *c.text;
+        EXPECT_EQ(readChangeThreshold(values), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tallyvane

@@ -1,0 +1,307 @@
+// The payroll comparison: findings, figures, summary and result table.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compare/compare_payrolls.h"
+#include "core/analysis_error.h"
+#include "core/tool_descriptor.h"
+#include "import/delimited_reader.h"
+#include "import/table.h"
+
+namespace tallyvane {
+namespace {
+
+const std::string arrow = "\xE2\x86\x92";
+
+struct Employee {
+    std::string id;
+    std::string gross;
+    std::string bank = "";
+    std::string name = "";
+};
+
+// A payroll with the columns id, gross, bank and name.
+Table payroll(const std::vector<Employee>& employees) {
+    std::vector<std::vector<std::string>> rows = {{"id", "gross", "bank", "name"}};
+    for (const Employee& e : employees) rows.push_back({e.id, e.gross, e.bank, e.name});
+    return buildTable(rows, "payroll.csv", std::nullopt);
+}
+
+// A header without data rows, as an empty sheet would give.
+Table headerOnly(const std::vector<std::string>& keys) {
+    auto data = std::make_shared<detail::TableData>();
+    data->headerLabels = keys;
+    data->headerKeys = keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) data->columnByKey[keys[i]] = i;
+    data->rowStarts.push_back(0);
+    return Table(std::move(data));
+}
+
+ValueMap choices(const std::string& bank = "bank", const std::string& name = "", const std::string& change = "10") {
+    return {{"id", "id"}, {"gross", "gross"}, {"bank", bank}, {"name", name}, {"change", change}};
+}
+
+ResultRecord compare(const Table& previous, const Table& current, const ValueMap& values = choices()) {
+    return comparePayrolls({{"prev", previous}, {"cur", current}}, values);
+}
+
+std::string failureOf(const TableMap& tables, const ValueMap& values) {
+    try {
+        (void)comparePayrolls(tables, values);
+    } catch (const AnalysisError& error) {
+        return error.message();
+    }
+    return "no error";
+}
+
+std::vector<std::string> titles(const ResultRecord& result) {
+    std::vector<std::string> out;
+    for (const Finding& f : result.findings) out.push_back(f.title);
+    return out;
+}
+
+TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
+    const ToolDescriptor& tool = payrollTool();
+    const TableMap tables = {{"prev", readDelimitedTable(tool.inputs[0].sample, "sample-prev.csv")},
+                             {"cur", readDelimitedTable(tool.inputs[1].sample, "sample-cur.csv")}};
+    const ValueMap values = {
+        {"id", "employee"}, {"gross", "gross"}, {"bank", "bankaccount"}, {"name", "name"}, {"change", "10"}};
+    const ResultRecord result = comparePayrolls(tables, values);
+
+    EXPECT_EQ(result.metrics, (std::vector<Metric>{{"Employees now", "6", Tone::neutral},
+                                                   {"Gross change", "21.7%", Tone::neutral},
+                                                   {"Changes to review", "7", Tone::warn},
+                                                   {"High risk", "3", Tone::bad}}));
+    EXPECT_EQ(result.summary,
+              "Gross payroll went from 745,000.00 to 907,000.00. 7 changes need a look: new and departed "
+              "employees, pay changes over 10%, changed bank accounts and bank accounts shared by two people "
+              "(a classic ghost-employee sign).");
+
+    ASSERT_EQ(result.tables.size(), 1u);
+    const ResultTable& table = result.tables[0];
+    EXPECT_EQ(table.title, "Changes");
+    EXPECT_EQ(table.columns, (std::vector<std::string>{"Employee", "Change", "Before", "After"}));
+    const std::vector<std::vector<std::string>> rows = {
+        {"E-06 Sela Brandt", "New on payroll", "", "130,000.00"},
+        {"E-07 Ulla Fenn", "New on payroll", "", "99,000.00"},
+        {"E-04 Ines Valko", "No longer on payroll", "95,000.00", ""},
+        {"E-02 Tobin Reyes", "Gross pay up 20.0%", "140,000.00", "168,000.00"},
+        {"E-03 Lio Marsh", "Bank account changed", "PK10MEZN0000000000000003", "PK99HABB0000000000000777"},
+        {"E-01 Mira Castell", "Bank account shared with E-06 Sela Brandt", "", "PK10MEZN0000000000000001"},
+        {"E-06 Sela Brandt", "Bank account shared with E-01 Mira Castell", "", "PK10MEZN0000000000000001"},
+    };
+    EXPECT_EQ(table.rows, rows);
+    EXPECT_EQ(table.rowSeverities,
+              (std::vector<std::optional<Severity>>{Severity::medium, Severity::medium, Severity::low,
+                                                    Severity::medium, Severity::high, Severity::high,
+                                                    Severity::high}));
+
+    const std::vector<Finding> findings = {
+        {Severity::high, "E-03 Lio Marsh: Bank account changed",
+         "PK10MEZN0000000000000003 " + arrow + " PK99HABB0000000000000777"},
+        {Severity::high, "E-01 Mira Castell: Bank account shared with E-06 Sela Brandt", "PK10MEZN0000000000000001"},
+        {Severity::high, "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell", "PK10MEZN0000000000000001"},
+        {Severity::medium, "E-06 Sela Brandt: New on payroll", "130,000.00"},
+        {Severity::medium, "E-07 Ulla Fenn: New on payroll", "99,000.00"},
+        {Severity::medium, "E-02 Tobin Reyes: Gross pay up 20.0%", "140,000.00 " + arrow + " 168,000.00"},
+        {Severity::low, "E-04 Ines Valko: No longer on payroll", "95,000.00 " + arrow + " "},
+    };
+    EXPECT_EQ(result.findings, findings);
+}
+
+TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::string threshold;
+        std::optional<Finding> expected;
+    };
+    const auto flagged = [](Severity severity, const std::string& text, const std::string& detail) {
+        return std::optional<Finding>(Finding{severity, "E1: " + text, detail});
+    };
+    const Case cases[] = {
+        {"exactly the threshold", "100", "110", "10", std::nullopt},
+        {"just over", "100", "110.01", "10",
+         flagged(Severity::medium, "Gross pay up 10.0%", "100.00 " + arrow + " 110.01")},
+        {"exactly twice", "100", "120", "10",
+         flagged(Severity::medium, "Gross pay up 20.0%", "100.00 " + arrow + " 120.00")},
+        {"over twice", "100", "121", "10",
+         flagged(Severity::high, "Gross pay up 21.0%", "100.00 " + arrow + " 121.00")},
+        {"halved", "100", "50", "10",
+         flagged(Severity::medium, "Gross pay down -50.0%", "100.00 " + arrow + " 50.00")},
+        {"unreadable current gross", "100", "n/a", "10",
+         flagged(Severity::medium, "Gross pay down -100.0%", "100.00 " + arrow + " 0.00")},
+        {"zero previous gross", "0", "500", "10", std::nullopt},
+        {"unreadable previous gross", "n/a", "500", "10", std::nullopt},
+        {"from a negative gross", "-100", "50", "10",
+         flagged(Severity::high, "Gross pay up 150.0%", "-100.00 " + arrow + " 50.00")},
+        {"further below a negative gross", "-100", "-150", "10",
+         flagged(Severity::medium, "Gross pay down -50.0%", "-100.00 " + arrow + " -150.00")},
+        {"threshold 0, rise", "100", "100.5", "0",
+         flagged(Severity::high, "Gross pay up 0.5%", "100.00 " + arrow + " 100.50")},
+        {"threshold 0, fall", "100", "99", "0",
+         flagged(Severity::medium, "Gross pay down -1.0%", "100.00 " + arrow + " 99.00")},
+        {"threshold 0, unchanged", "100", "100", "0", std::nullopt},
+        {"negative threshold, unchanged", "100", "100", "-5",
+         flagged(Severity::high, "Gross pay down 0.0%", "100.00 " + arrow + " 100.00")},
+        {"threshold 7.5", "100", "107.6", "7,5",
+         flagged(Severity::medium, "Gross pay up 7.6%", "100.00 " + arrow + " 107.60")},
+    };
+    for (const Case& c : cases) {
+        const ResultRecord result =
+            compare(payroll({{"E1", c.before}}), payroll({{"E1", c.after}}), choices("", "", c.threshold));
+        if (!c.expected) {
+            EXPECT_TRUE(result.findings.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(result.findings.size(), 1u) << c.name;
+        EXPECT_EQ(result.findings[0], *c.expected) << c.name;
+    }
+}
+
+TEST(ComparePayrolls, SummaryShowsTheThresholdWithoutDecimals) {
+    const ResultRecord result = compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", "7.5"));
+    EXPECT_NE(result.summary.find("pay changes over 8%, changed"), std::string::npos) << result.summary;
+}
+
+TEST(ComparePayrolls, RepeatedIdsTakeTheLaterRowAtTheFirstPlace) {
+    const Table previous = payroll({{"E1", "100"}, {"E2", "200"}, {"E1", "150"}});
+    const Table current = payroll({{"N1", "10"}, {"E1", "150"}, {"N2", "20"}, {"N1", "30"}, {"E2", "200"}});
+    const ResultRecord result = compare(previous, current);
+    EXPECT_EQ(titles(result), (std::vector<std::string>{"N1: New on payroll", "N2: New on payroll"}));
+    EXPECT_EQ(result.findings[0].detail, "30.00");
+    EXPECT_EQ(result.metrics[0].value, "4");
+    // Both rows of a repeated ID count in the totals.
+    EXPECT_EQ(result.summary.substr(0, 45), "Gross payroll went from 450.00 to 410.00. 2 c");
+}
+
+TEST(ComparePayrolls, BlankIdsFormOneEmployee) {
+    const Table previous = payroll({{"", "100", "", "Ann"}, {" ", "50", "", "Bo"}, {"E1", "10"}});
+    const Table current = payroll({{"E1", "10"}});
+    EXPECT_EQ(titles(compare(previous, current, choices("", "name"))),
+              (std::vector<std::string>{" Bo: No longer on payroll"}));
+    const ResultRecord plain = compare(previous, current, choices("", ""));
+    EXPECT_EQ(titles(plain), (std::vector<std::string>{": No longer on payroll"}));
+    EXPECT_EQ(plain.findings[0].detail, "50.00 " + arrow + " ");
+}
+
+TEST(ComparePayrolls, IdsAreComparedExactly) {
+    const ResultRecord result = compare(payroll({{"E-01", "100"}}), payroll({{"e-01", "100"}}));
+    EXPECT_EQ(titles(result), (std::vector<std::string>{"e-01: New on payroll", "E-01: No longer on payroll"}));
+}
+
+TEST(ComparePayrolls, LabelsTakeTheNameFromTheCurrentRowElseThePrevious) {
+    const Table previous = payroll({{"E1", "100", "", "Old Name"}, {"E2", "100", "", "Gone"}});
+    const Table current = payroll({{"E1", "200", "", "New Name"}, {"E3", "100"}});
+    EXPECT_EQ(titles(compare(previous, current, choices("", "name"))),
+              (std::vector<std::string>{"E1 New Name: Gross pay up 100.0%", "E3 : New on payroll",
+                                        "E2 Gone: No longer on payroll"}));
+}
+
+TEST(ComparePayrolls, BankAccountsCompareByTheirKey) {
+    const Table previous = payroll({{"E1", "1", "DE44 5001 0517"}, {"E2", "1", ""}, {"E3", "1", "DE44 0000 0001"}});
+    const Table current = payroll({{"E1", "1", "de44-5001-0517"}, {"E2", "1", "DE44 7777 0002"}, {"E3", "1", ""}});
+    const ResultRecord result = compare(previous, current);
+    EXPECT_EQ(result.findings, (std::vector<Finding>{
+                                   {Severity::high, "E2: Bank account changed", "DE44 7777 0002"},
+                                   {Severity::high, "E3: Bank account changed", "DE44 0000 0001 " + arrow + " "},
+                               }));
+}
+
+TEST(ComparePayrolls, SharedAccountsNameEveryOtherHolder) {
+    const std::vector<Employee> staff = {
+        {"A", "1", "PK11 2222", "Ann"}, {"B", "1", "n/a", "Bo"},     {"C", "1", "pk-11-2222", "Cy"},
+        {"D", "1", "-", "Di"},          {"E", "1", "PK112222", "Ed"}, {"F", "1", "abc12", "Fi"},
+        {"G", "1", "ABC12", "Gu"},      {"H", "1", "", "Ho"},         {"I", "1", "", "Iv"},
+        {"J", "1", "n/a", "Jo"},
+    };
+    const Table table = payroll(staff);
+    const ResultRecord result = compare(table, table, choices("bank", "name"));
+    EXPECT_EQ(result.findings, (std::vector<Finding>{
+                                   {Severity::high, "A Ann: Bank account shared with C Cy, E Ed", "PK11 2222"},
+                                   {Severity::high, "C Cy: Bank account shared with A Ann, E Ed", "pk-11-2222"},
+                                   {Severity::high, "E Ed: Bank account shared with A Ann, C Cy", "PK112222"},
+                               }));
+}
+
+TEST(ComparePayrolls, SharedGroupsFollowTheirFirstAppearance) {
+    const Table table = payroll({{"A", "1", "222222"}, {"B", "1", "111111"}, {"C", "1", "111111"},
+                                 {"D", "1", "222222"}});
+    EXPECT_EQ(titles(compare(table, table)),
+              (std::vector<std::string>{"A: Bank account shared with D", "D: Bank account shared with A",
+                                        "B: Bank account shared with C", "C: Bank account shared with B"}));
+}
+
+TEST(ComparePayrolls, NoBankColumnMeansNoBankChecks) {
+    const Table previous = payroll({{"E1", "100", "AAAAAA111"}, {"E2", "100", "BBBBBB222"}});
+    const Table current = payroll({{"E1", "100", "CCCCCC333"}, {"E2", "100", "CCCCCC333"}});
+    const ResultRecord result = compare(previous, current, choices(""));
+    EXPECT_TRUE(result.findings.empty());
+    EXPECT_EQ(result.summary, compare(previous, previous, choices("bank")).summary);
+}
+
+TEST(ComparePayrolls, SamePayrollTwiceHasNothingToReview) {
+    const Table table = payroll({{"E1", "100", "AAAAAA111"}, {"E2", "250.5", "BBBBBB222"}});
+    const ResultRecord result = compare(table, table);
+    EXPECT_TRUE(result.findings.empty());
+    EXPECT_EQ(result.metrics, (std::vector<Metric>{{"Employees now", "2", Tone::neutral},
+                                                   {"Gross change", "0.0%", Tone::neutral},
+                                                   {"Changes to review", "0", Tone::good},
+                                                   {"High risk", "0", Tone::good}}));
+    EXPECT_EQ(result.summary.substr(0, 57), "Gross payroll went from 350.50 to 350.50. 0 changes need ");
+    ASSERT_EQ(result.tables.size(), 1u);
+    EXPECT_TRUE(result.tables[0].rows.empty());
+}
+
+TEST(ComparePayrolls, EmptyPayrollsGiveAnEmptyResult) {
+    const Table empty = headerOnly({"id", "gross", "bank", "name"});
+    const ResultRecord result = compare(empty, empty);
+    EXPECT_TRUE(result.findings.empty());
+    EXPECT_EQ(result.metrics[0].value, "0");
+    EXPECT_EQ(result.metrics[1].value, "-");
+    EXPECT_EQ(result.summary,
+              "Gross payroll went from 0.00 to 0.00. 0 changes need a look: new and departed employees, pay "
+              "changes over 10%, changed bank accounts and bank accounts shared by two people (a classic "
+              "ghost-employee sign).");
+}
+
+TEST(ComparePayrolls, RefusesInputsThatCannotBeCompared) {
+    const Table full = payroll({{"E1", "100"}});
+    const auto withHeaders = [](const std::vector<std::string>& headers) {
+        return buildTable({headers, std::vector<std::string>(headers.size(), "1")}, "cur.csv", std::nullopt);
+    };
+    struct Case {
+        const char* name;
+        TableMap tables;
+        ValueMap values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no previous payroll", {{"cur", full}}, choices(), "Add the previous payroll first."},
+        {"no current payroll", {{"prev", full}}, choices(), "Add the current payroll first."},
+        {"no tables, no columns", {}, {}, "Add the previous payroll first."},
+        {"no ID column", {{"prev", full}, {"cur", full}}, {{"gross", "gross"}}, "Choose the employee ID column."},
+        {"empty ID column", {{"prev", full}, {"cur", full}}, {{"id", ""}, {"gross", ""}},
+         "Choose the employee ID column."},
+        {"no gross column", {{"prev", full}, {"cur", full}}, {{"id", "id"}}, "Choose the gross pay column."},
+        {"current lacks gross", {{"prev", full}, {"cur", withHeaders({"id", "bank"})}}, choices(),
+         "The current payroll has no \"gross\" column. Use the same column names in both files."},
+        {"current lacks ID and gross", {{"prev", full}, {"cur", withHeaders({"bank", "name"})}}, choices(),
+         "The current payroll has no \"id\" column. Use the same column names in both files."},
+        {"current lacks bank", {{"prev", full}, {"cur", withHeaders({"id", "gross"})}}, choices(),
+         "The current payroll has no \"bank\" column. Use the same column names in both files."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failureOf(c.tables, c.values), c.expected) << c.name;
+
+    // Without a bank column chosen, and with names the current payroll lacks, the run goes ahead.
+    const TableMap tables = {{"prev", full}, {"cur", withHeaders({"id", "gross"})}};
+    EXPECT_EQ(failureOf(tables, choices("", "name")), "no error");
+}
+
+}  // namespace
+}  // namespace tallyvane
