@@ -51,12 +51,12 @@ void expectMatchesReference(const std::string& actual, const std::string& refere
 }
 
 TEST(ReportHtml, SampleResultMatchesTheReferencePage) {
-    const std::string page = reportHtml(testing::sampleResult(), toolTitled("Tallyvane"), CalendarDate{2025, 3, 7});
+    const std::string page = reportHtml(testing::sampleResult(), payrollTool(), CalendarDate{2025, 3, 7});
     expectMatchesReference(page, "sample-report.html");
     EXPECT_NE(page.find("<h1>Tallyvane</h1><small>Generated 2025-03-07 \xC2\xB7 files analysed on this device</small>"),
               std::string::npos);
     EXPECT_NE(page.find("<td>140,000.00 \xE2\x86\x92 168,000.00</td>"), std::string::npos);
-    EXPECT_EQ(page, reportHtml(testing::sampleResult(), toolTitled("Tallyvane"), CalendarDate{2025, 3, 7}));
+    EXPECT_EQ(page, reportHtml(testing::sampleResult(), payrollTool(), CalendarDate{2025, 3, 7}));
 }
 
 TEST(ReportHtml, EscapesTextsOfTheResultAndTheTool) {

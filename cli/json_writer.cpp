@@ -1,0 +1,141 @@
+#include "cli/json_writer.h"
+
+namespace tallyvane::cli {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when there is none
+// (stray continuation bytes, overlong forms, surrogates, code points past U+10FFFF).
+[[nodiscard]] std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+[[nodiscard]] bool isPlain(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+void appendControl(std::string& out, unsigned char c) {
+    switch (c) {
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Copy the longest stretch that needs no escaping in one go.
+        std::size_t end = i;
+        while (end < text.size() && isPlain(static_cast<unsigned char>(text[end]))) ++end;
+        out.append(text.data() + i, end - i);
+        i = end;
+        if (i == text.size()) break;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20) {
+            appendControl(out, c);
+            ++i;
+        } else {
+            const std::size_t length = utf8SequenceLength(text.substr(i));
+            if (length == 0) {
+                out += kReplacementCharacter;
+                ++i;
+            } else {
+                out.append(text.data() + i, length);
+                i += length;
+            }
+        }
+    }
+    out += '"';
+}
+
+void JsonWriter::separate() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!hasItems_.empty()) {
+        if (hasItems_.back()) out_ << ',';
+        hasItems_.back() = true;
+    }
+}
+
+void JsonWriter::open(char bracket) {
+    separate();
+    out_ << bracket;
+    hasItems_.push_back(false);
+}
+
+void JsonWriter::close(char bracket) {
+    hasItems_.pop_back();
+    out_ << bracket;
+    out_.spill();
+}
+
+void JsonWriter::key(std::string_view name) {
+    separate();
+    appendJsonString(out_.buffer(), name);
+    out_ << ':';
+    afterKey_ = true;
+}
+
+void JsonWriter::value(std::string_view text) {
+    separate();
+    appendJsonString(out_.buffer(), text);
+}
+
+void JsonWriter::null() {
+    separate();
+    out_ << "null";
+}
+
+void JsonWriter::array(const std::vector<std::string>& texts) {
+    beginArray();
+    for (const std::string& text : texts) value(text);
+    endArray();
+}
+
+void JsonWriter::member(std::string_view name, const std::vector<std::string>& texts) {
+    key(name);
+    array(texts);
+}
+
+}  // namespace tallyvane::cli

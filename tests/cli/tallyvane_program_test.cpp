@@ -1,0 +1,212 @@
+// End-to-end: the built `tallyvane` program, driven as a user drives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/tool_descriptor.h"
+#include "run_program.h"
+
+namespace tallyvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramRun;
+
+const std::string kSampleCsv =
+    "Employee,Change,Before,After\r\n"
+    "E-06 Sela Brandt,New on payroll,,\"130,000.00\"\r\n"
+    "E-07 Ulla Fenn,New on payroll,,\"99,000.00\"\r\n"
+    "E-04 Ines Valko,No longer on payroll,\"95,000.00\",\r\n"
+    "E-02 Tobin Reyes,Gross pay up 20.0%,\"140,000.00\",\"168,000.00\"\r\n"
+    "E-03 Lio Marsh,Bank account changed,PK10MEZN0000000000000003,PK99HABB0000000000000777\r\n"
+    "E-01 Mira Castell,Bank account shared with E-06 Sela Brandt,,PK10MEZN0000000000000001\r\n"
+    "E-06 Sela Brandt,Bank account shared with E-01 Mira Castell,,PK10MEZN0000000000000001\r\n";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Each test works in a fresh folder that already holds the two samples.
+class TallyvaneProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() / ("tallyvane-e2e-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const ProgramRun samples = run({"samples", "."});
+        ASSERT_EQ(samples.exitCode, 0) << samples.err;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ProgramRun run(const std::vector<std::string>& arguments) const {
+        return testing::runProgram(TALLYVANE_PROGRAM, arguments, folder_.string());
+    }
+    ProgramRun checkSamples(std::vector<std::string> options) const {
+        options.insert(options.begin(), {"check", "sample-prev.csv", "sample-cur.csv"});
+        return run(options);
+    }
+    [[nodiscard]] const fs::path& folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+TEST_F(TallyvaneProgram, SamplesAreTheBuiltInTexts) {
+    for (const InputSlot& slot : payrollTool().inputs) {
+        EXPECT_EQ(readFile(folder() / ("sample-" + slot.id + ".csv")), slot.sample) << slot.id;
+    }
+}
+
+TEST_F(TallyvaneProgram, CheckPrintsTheSampleResultAsJson) {
+    const ProgramRun check = checkSamples({"--json"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.err, "");
+    const auto result = nlohmann::json::parse(check.out);
+
+    const nlohmann::json metrics = nlohmann::json::parse(R"([
+        {"label": "Employees now", "value": "6", "tone": "neutral"},
+        {"label": "Gross change", "value": "21.7%", "tone": "neutral"},
+        {"label": "Changes to review", "value": "7", "tone": "warn"},
+        {"label": "High risk", "value": "3", "tone": "bad"}])");
+    EXPECT_EQ(result.at("metrics"), metrics);
+    EXPECT_TRUE(result.at("summary").get<std::string>().starts_with(
+        "Gross payroll went from 745,000.00 to 907,000.00. 7 changes need a look:"));
+
+    const auto& findings = result.at("findings");
+    ASSERT_EQ(findings.size(), 7u);
+    std::vector<std::string> severities;
+    for (const auto& finding : findings) severities.push_back(finding.at("severity"));
+    EXPECT_EQ(severities, (std::vector<std::string>{"high", "high", "high", "medium", "medium", "medium", "low"}));
+    EXPECT_EQ(findings.at(5).at("title"), "E-02 Tobin Reyes: Gross pay up 20.0%");
+    EXPECT_EQ(findings.at(5).at("detail"), "140,000.00 \u2192 168,000.00");
+
+    ASSERT_EQ(result.at("tables").size(), 1u);
+    const auto& table = result.at("tables").at(0);
+    EXPECT_EQ(table.at("title"), "Changes");
+    EXPECT_EQ(table.at("columns"), nlohmann::json({"Employee", "Change", "Before", "After"}));
+    ASSERT_EQ(table.at("rows").size(), 7u);
+    EXPECT_EQ(table.at("rows").at(2), nlohmann::json({"E-04 Ines Valko", "No longer on payroll", "95,000.00", ""}));
+    EXPECT_EQ(table.at("rowSeverities"),
+              nlohmann::json({"medium", "medium", "low", "medium", "high", "high", "high"}));
+}
+
+TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
+    const ProgramRun check = checkSamples({});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    for (const std::string piece : {"Employees now      6\n", "High risk          3\n", "Findings (7)\n",
+                                    "  high    E-03 Lio Marsh: Bank account changed\n",
+                                    "  low     E-04 Ines Valko: No longer on payroll\n"}) {
+        EXPECT_NE(check.out.find(piece), std::string::npos) << "missing: " << piece << "\nin:\n" << check.out;
+    }
+}
+
+TEST_F(TallyvaneProgram, WritesTheCsvExportAndTheDatedReport) {
+    const ProgramRun check = checkSamples({"--csv", "changes.csv", "--report", "report.html", "--date", "2025-03-07"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(readFile(folder() / "changes.csv"), kSampleCsv);
+    EXPECT_EQ(readFile(folder() / "report.html"), readFile(fs::path(TALLYVANE_TEST_DATA) / "sample-report.html"));
+
+    // Replacing an existing file leaves no temporary file behind.
+    ASSERT_EQ(checkSamples({"--csv", "changes.csv"}).exitCode, 0);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"changes.csv", "report.html", "sample-cur.csv", "sample-prev.csv"}));
+}
+
+TEST_F(TallyvaneProgram, OptionsOverrideTheAutomaticChoice) {
+    const auto highRisk = [](const ProgramRun& check) {
+        return nlohmann::json::parse(check.out).at("metrics").at(3).at("value").get<std::string>();
+    };
+    const ProgramRun noBank = checkSamples({"--json", "--bank", ""});
+    ASSERT_EQ(noBank.exitCode, 0) << noBank.err;
+    EXPECT_EQ(highRisk(noBank), "0");
+    EXPECT_EQ(nlohmann::json::parse(noBank.out).at("findings").size(), 4u);
+
+    const ProgramRun wideThreshold = checkSamples({"--json", "--change", " 25 "});
+    ASSERT_EQ(wideThreshold.exitCode, 0) << wideThreshold.err;
+    const auto result = nlohmann::json::parse(wideThreshold.out);
+    EXPECT_EQ(result.at("findings").size(), 6u);
+    EXPECT_NE(result.at("summary").get<std::string>().find("pay changes over 25%,"), std::string::npos);
+
+    const ProgramRun noName = checkSamples({"--json", "--name", ""});
+    ASSERT_EQ(noName.exitCode, 0) << noName.err;
+    EXPECT_EQ(nlohmann::json::parse(noName.out).at("findings").at(0).at("title"), "E-03: Bank account changed");
+}
+
+TEST_F(TallyvaneProgram, RefusalsPrintTheirSentenceAndExitWithOne) {
+    writeFile(folder() / "empty.csv", "");
+    // A sparse file one byte over the limit: refused on its size, never read.
+    writeFile(folder() / "huge.csv", "");
+    fs::resize_file(folder() / "huge.csv", 20971521);
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"missing column", {"check", "sample-prev.csv", "sample-cur.csv", "--id", "nosuch"},
+         "The current payroll has no \"nosuch\" column. Use the same column names in both files.\n"},
+        {"no ID column", {"check", "sample-prev.csv", "sample-cur.csv", "--id", ""}, "Choose the employee ID column.\n"},
+        {"empty file", {"check", "empty.csv", "sample-cur.csv"}, "The file is empty.\n"},
+        {"empty table file", {"table", "empty.csv"}, "The file is empty.\n"},
+        {"file over the limit", {"table", "huge.csv"}, "The file is larger than 20 MB.\n"},
+        {"no such file", {"table", "nowhere.csv"}, "Could not read nowhere.csv: No such file or directory.\n"},
+        {"unwritable output", {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "no/such/folder/out.csv"},
+         "Could not write no/such/folder/out.csv: No such file or directory.\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun refused = run(c.arguments);
+        EXPECT_EQ(refused.exitCode, 1) << c.name;
+        EXPECT_EQ(refused.err, c.err) << c.name;
+        EXPECT_EQ(refused.out, "") << c.name;
+    }
+}
+
+TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"compare", "a", "b"},
+        {"check", "sample-prev.csv"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--date", "2025-02-30"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--date", "7.3.2025"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--id"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--verbose"},
+        {"table"},
+        {"samples", "a", "b"},
+    };
+    for (const auto& arguments : cases) {
+        std::string line;
+        for (const std::string& argument : arguments) line += " " + argument;
+        const ProgramRun wrong = run(arguments);
+        EXPECT_EQ(wrong.exitCode, 2) << "tallyvane" << line;
+        EXPECT_NE(wrong.err.find("Usage:\n  tallyvane samples DIR\n"), std::string::npos) << "tallyvane" << line;
+    }
+    EXPECT_EQ(checkSamples({"--date", "2024-02-29", "--json"}).exitCode, 0) << "a leap day is a date";
+}
+
+TEST_F(TallyvaneProgram, TablePrintsTheReadTableAsJson) {
+    writeFile(folder() / "small.csv", "Employee ID;Name;Gross\nE-1;\"Zo\u00eb \"\"Z\"\"\";1.000,50\nE-2; Ann\n");
+    const ProgramRun table = run({"table", "small.csv"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(table.out,
+              "{\"sourceName\":\"small.csv\",\"sheetName\":null,\"headerLabels\":[\"Employee ID\",\"Name\",\"Gross\"],"
+              "\"headerKeys\":[\"employeeid\",\"name\",\"gross\"],"
+              "\"rows\":[[\"E-1\",\"Zo\u00eb \\\"Z\\\"\",\"1.000,50\"],[\"E-2\",\"Ann\",\"\"]]}\n");
+}
+
+}  // namespace
+}  // namespace tallyvane
