@@ -1,0 +1,65 @@
+// The keychain store against a real Secret Service (run by run_with_keyring.sh), and
+// against no service at all.
+#include <QRegularExpression>
+#include <QTest>
+#include <optional>
+
+#include "shell/qt/keychain_store.h"
+
+namespace {
+
+std::optional<std::string> readKey(tallyvane::ProtectedStore& store, const std::string& key) {
+    std::optional<std::optional<std::string>> answer;
+    store.read(key, [&](std::optional<std::string> value) { answer = std::move(value); });
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) qFatal("the keychain never answered a read");
+    return *answer;
+}
+
+bool writeKey(tallyvane::ProtectedStore& store, const std::string& key, const std::string& value) {
+    std::optional<bool> answer;
+    store.write(key, value, [&](bool written) { answer = written; });
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) qFatal("the keychain never answered a write");
+    return *answer;
+}
+
+// This program runs in one of two settings, chosen by its test registration.
+bool withoutService() { return qEnvironmentVariableIsSet("TALLYVANE_KEYRING_ABSENT"); }
+
+}  // namespace
+
+class KeychainStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void writtenValuesReadBack() {
+        if (withoutService()) QSKIP("runs with a Secret Service only");
+        if (qEnvironmentVariableIsSet("TALLYVANE_KEYRING_UNAVAILABLE")) {
+            QSKIP(qPrintable(QStringLiteral("no Secret Service to test against: ") +
+                             qEnvironmentVariable("TALLYVANE_KEYRING_UNAVAILABLE")));
+        }
+        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
+
+        QVERIFY(writeKey(store, "ow.lang.v1", "de"));
+        QCOMPARE(readKey(store, "ow.lang.v1"), std::optional<std::string>("de"));
+
+        QVERIFY(writeKey(store, "ow.lang.v1", "\xE6\x97\xA5\xE6\x9C\xAC"));  // replaced, UTF-8 kept
+        QCOMPARE(readKey(store, "ow.lang.v1"), std::optional<std::string>("\xE6\x97\xA5\xE6\x9C\xAC"));
+
+        QCOMPARE(readKey(store, "ow.other.v1"), std::nullopt);
+        // Another service name sees none of these entries.
+        tallyvane::KeychainStore other(QStringLiteral("Tallyvane other test"));
+        QCOMPARE(readKey(other, "ow.lang.v1"), std::nullopt);
+    }
+
+    void storeWithoutServiceReadsNothingAndWritesNothing() {
+        if (!withoutService()) QSKIP("runs without a Secret Service only");
+        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        QVERIFY(!writeKey(store, "ow.lang.v1", "de"));
+        QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(KeychainStoreTest)
+#include "keychain_store_test.moc"
