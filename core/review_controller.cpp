@@ -25,7 +25,7 @@ namespace {
     }
 }
 
-// The user's sentence of an expected failure E, else `prefix` and the failure's description.
+// The sentence of an ExpectedError as it stands; for any other failure `prefix` and its description.
 template <class ExpectedError>
 [[nodiscard]] std::string failureSentence(const std::exception_ptr& error, const std::string& prefix) {
     try {
