@@ -1,0 +1,82 @@
+#include "import/xlsx_utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace tallyvane {
+namespace {
+
+// Length of the well-formed sequence at `pos`, or 0 with `badLength` set to the length of the
+// maximal ill-formed subpart to replace.
+std::size_t sequenceAt(std::string_view t, std::size_t pos, std::size_t& badLength) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    const unsigned char lead = at(pos);
+    if (lead < 0x80) return 1;
+    std::size_t need = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2;
+        if (lead == 0xE0) low = 0xA0;       // no overlong forms
+        if (lead == 0xED) high = 0x9F;      // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;      // nothing above U+10FFFF
+    } else {
+        badLength = 1;
+        return 0;
+    }
+    std::size_t i = 1;
+    for (; i <= need && pos + i < t.size(); ++i) {
+        const unsigned char b = at(pos + i);
+        const bool fits = i == 1 ? (b >= low && b <= high) : (b >= 0x80 && b <= 0xBF);
+        if (!fits) break;
+    }
+    if (i == need + 1) return need + 1;
+    badLength = i;
+    return 0;
+}
+
+bool allAscii(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+}  // namespace
+
+std::size_t wellFormedUtf8Prefix(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (pos + 8 <= bytes.size() && allAscii(bytes.data() + pos)) {
+            pos += 8;
+            continue;
+        }
+        std::size_t bad = 0;
+        const std::size_t length = sequenceAt(bytes, pos, bad);
+        if (length == 0) return pos;
+        pos += length;
+    }
+    return pos;
+}
+
+std::string decodeUtf8Lossy(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t good = wellFormedUtf8Prefix(bytes.substr(pos));
+        text.append(bytes.substr(pos, good));
+        pos += good;
+        if (pos == bytes.size()) break;
+        std::size_t bad = 0;
+        sequenceAt(bytes, pos, bad);
+        text.append("\xEF\xBF\xBD");
+        pos += bad;
+    }
+    return text;
+}
+
+}  // namespace tallyvane
