@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 #include "cli/file_access.h"
@@ -64,9 +65,17 @@ void runTable(const TableCommand& command, OutputStream& out) {
 
 void runCheck(const CheckCommand& command, OutputStream& out) {
     const ToolDescriptor& tool = payrollTool();
+    // The two payrolls are independent: read them at the same time. The previous
+    // payroll's failure is reported first, as when they are read one after the other.
+    auto current = std::async(std::launch::async, loadPickedTable, command.currentFile);
     TableMap tables;
-    tables["prev"] = loadPickedTable(command.previousFile);
-    tables["cur"] = loadPickedTable(command.currentFile);
+    try {
+        tables["prev"] = loadPickedTable(command.previousFile);
+    } catch (...) {
+        current.wait();
+        throw;
+    }
+    tables["cur"] = current.get();
     const ValueMap values = chooseValues(tool, tables, command);
     const ResultRecord result = analyze(tool, tables, values);
 
