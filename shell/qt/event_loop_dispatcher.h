@@ -7,8 +7,9 @@
 
 namespace tallyvane {
 
-// Create it on the interface thread; post() may then be called from any thread. Work that is
-// still queued when the dispatcher is destroyed is dropped.
+// Create it on the interface thread; post() may then be called from any thread, as long as
+// the dispatcher outlives every thread that posts. Work still queued when the dispatcher is
+// destroyed is dropped.
 class EventLoopDispatcher final : public QObject, public Dispatcher {
     Q_OBJECT
 public:

@@ -321,6 +321,7 @@ private slots:
                 property bool ready: Review.allInputsLoaded
                 property int findingCount: Review.findings.length
                 function loadAndRun() { Review.loadSamples(); Review.run() }
+                function columnCount(slotId: string): int { return Review.headerKeys(slotId).length }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
@@ -330,6 +331,11 @@ private slots:
         QSignalSpy finished(adapter_.get(), &ReviewControllerAdapter::runFinished);
         QMetaObject::invokeMethod(object.get(), "loadAndRun");
         QCOMPARE(object->property("ready").toBool(), true);
+        int columns = 0;
+        QMetaObject::invokeMethod(object.get(), "columnCount", Q_RETURN_ARG(int, columns),
+                                  Q_ARG(QString, QStringLiteral("prev")));
+        QCOMPARE(columns, adapter_->headerKeys(QStringLiteral("prev")).size());
+        QVERIFY(columns > 0);
         QVERIFY(finished.wait(kWait));
         QCOMPARE(object->property("findingCount").toInt(), adapter_->findings().size());
         QVERIFY(object->property("findingCount").toInt() > 0);
