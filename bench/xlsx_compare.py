@@ -2,11 +2,13 @@
 """The XLSX benchmark: the workbook reader against openpyxl, the npm package "xlsx" and the
 floor, on the largest payroll workbook that the archive limits let through.
 
-    xlsx_compare.py [BUILD_DIR]      (default: build-bench; needs its xlsx_read_bench)
+    xlsx_compare.py [BUILD_DIR]      (default: build-bench; needs its tallyvane_bench_xlsx)
+
+bench/run runs it as its part "xlsx".
 
 The workbook has the core payroll columns and as many rows as keep its worksheet part
 just under the 32 MiB entry limit once inflated. Workbooks are written into
-BUILD_DIR/xlsx-data and kept for later runs. Prints one PASS or MISS line per target.
+BUILD_DIR/xlsx-data and kept for later runs. Prints PASS or MISS for each target.
 """
 import os
 import subprocess
@@ -19,6 +21,7 @@ ENTRY_LIMIT = 33554432
 SHEET_PART = "xl/worksheets/sheet1.xml"
 REFUSAL = "An XLSX archive entry expands beyond the safe limit."
 OVERSIZED_ROWS = 200000
+DEBIAN_PYTHON = "/usr/bin/python3"  # with Debian's openpyxl, not the interpreter first on PATH
 
 
 def run(command, cwd=None):
@@ -40,8 +43,8 @@ def run(command, cwd=None):
 def make_workbook(path, rows):
     if path.exists() and path.stat().st_mtime > (HERE / "xlsx_make_workbook.py").stat().st_mtime:
         return
-    print(f"  writing {path.name} with openpyxl ...", flush=True)
-    subprocess.run(["/usr/bin/python3", str(HERE / "xlsx_make_workbook.py"), str(path) + ".tmp", str(rows)],
+    print(f"  (writing {path.name} with openpyxl)", file=sys.stderr, flush=True)
+    subprocess.run([DEBIAN_PYTHON, str(HERE / "xlsx_make_workbook.py"), str(path) + ".tmp", str(rows)],
                    check=True)
     os.replace(str(path) + ".tmp", path)
 
@@ -67,27 +70,25 @@ def sheet_size(path):
 
 
 def npm_package(build):
+    """The folder with node_modules/xlsx, installed there on first use; None when npm fails."""
     folder = build / "npm"
     if not (folder / "node_modules" / "xlsx").exists():
-        print("  installing the npm package xlsx ...", flush=True)
+        print("  (installing the npm package xlsx)", file=sys.stderr, flush=True)
         folder.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["npm", "install", "--prefix", str(folder), "--no-audit", "--no-fund", "--loglevel=error",
-                        "xlsx"], check=True, stdout=subprocess.DEVNULL)
+        installed = subprocess.run(["npm", "install", "--prefix", str(folder), "--no-audit", "--no-fund",
+                                    "--loglevel=error", "xlsx"], stdout=subprocess.DEVNULL)
+        if installed.returncode != 0:
+            return None
     return folder
 
 
-def verdict(passed, text):
-    print(f"{'PASS' if passed else 'MISS'}  {text}")
-    return passed
-
-
-def main():
-    build = Path(sys.argv[1] if len(sys.argv) > 1 else HERE.parent / "build-bench").resolve()
-    reader = build / "bench" / "xlsx_read_bench"
+def measure(build):
+    """Runs every reader; returns rows of (measure, figure, target, PASS/MISS or "")."""
+    reader = build / "bench" / "tallyvane_bench_xlsx"
+    if not reader.exists():
+        sys.exit(f"{reader} is missing: build with -DTALLYVANE_BENCH=ON (make bench)")
     data = build / "xlsx-data"
     data.mkdir(parents=True, exist_ok=True)
-
-    print("XLSX workbook read")
     oversized = data / f"payroll-{OVERSIZED_ROWS}.xlsx"
     make_workbook(oversized, OVERSIZED_ROWS)
     rows = rows_under_limit(oversized)
@@ -99,38 +100,50 @@ def main():
     ours = run([str(reader), "read", str(workbook), "3"])
     memory = run([str(reader), "read", str(workbook), "1"])
     floor = run([str(reader), "floor", str(workbook), "5"])
-    openpyxl = run(["/usr/bin/python3", str(HERE / "xlsx_read_openpyxl.py"), str(workbook)])
-    sheetjs = run(["node", str(HERE / "xlsx_read_npm.js"), str(workbook), str(npm)])
+    openpyxl = run([DEBIAN_PYTHON, str(HERE / "xlsx_read_openpyxl.py"), str(workbook)])
+    sheetjs = run(["node", str(HERE / "xlsx_read_npm.js"), str(workbook), str(npm)]) if npm else \
+        {"seconds": "nan", "rows": "0", "child_peak_kib": 0}
     refusal = run([str(reader), "refuse", str(oversized)])
 
-    seconds = float(ours["seconds"])
+    seconds, floor_seconds = float(ours["seconds"]), float(floor["seconds"])
+    openpyxl_seconds, sheetjs_seconds = float(openpyxl["seconds"]), float(sheetjs["seconds"])
     peak = int(memory["peak_kib"]) * 1024
-    print(f"  workbook: {rows:,} data rows, {workbook.stat().st_size / 2**20:.1f} MiB file, worksheet part "
-          f"{part:,} bytes inflated ({part / 2**20:.2f} MiB)")
-    print(f"  readWorkbookTable     {seconds:8.3f} s   peak {peak / 2**20:7.1f} MiB   rows {ours['rows']}")
-    print(f"  floor: inflate + scan {float(floor['seconds']):8.3f} s   peak {int(floor['peak_kib']) / 1024:7.1f} MiB"
-          f"   cells {floor['cells']}")
-    print(f"  openpyxl read-only    {float(openpyxl['seconds']):8.3f} s   peak "
-          f"{openpyxl['child_peak_kib'] / 1024:7.1f} MiB   rows {openpyxl['rows']}")
-    print(f"  npm xlsx              {float(sheetjs['seconds']):8.3f} s   peak "
-          f"{sheetjs['child_peak_kib'] / 1024:7.1f} MiB   rows {sheetjs['rows']}")
-    print(f"  {OVERSIZED_ROWS:,}-row workbook (part {sheet_size(oversized):,} bytes): "
-          f"{refusal.get('message', 'not refused')}")
+    all_rows = int(ours["rows"]) == rows and int(openpyxl["rows"]) == rows + 1 and int(sheetjs["rows"]) == rows + 1
+    message = refusal.get("message", "not refused")
 
-    expected_rows = rows + 1  # both comparisons count the header row too
-    ok = all([
-        verdict(int(ours["rows"]) == rows and int(openpyxl["rows"]) == expected_rows
-                and int(sheetjs["rows"]) == expected_rows, f"every reader read all {rows:,} rows"),
-        verdict(float(openpyxl["seconds"]) >= 30 * seconds,
-                f"XLSX read {float(openpyxl['seconds']) / seconds:.1f}x faster than openpyxl (target 30x)"),
-        verdict(float(sheetjs["seconds"]) >= 10 * seconds,
-                f"XLSX read {float(sheetjs['seconds']) / seconds:.1f}x faster than npm xlsx (target 10x)"),
-        verdict(seconds <= 3 * float(floor["seconds"]),
-                f"XLSX read {seconds / float(floor['seconds']):.2f}x the floor (target at most 3x)"),
-        verdict(peak <= 10 * part, f"XLSX read peak memory {peak / part:.2f}x the worksheet part (target at most 10x)"),
-        verdict(refusal.get("message") == REFUSAL, f"the {OVERSIZED_ROWS:,}-row workbook is refused with \"{REFUSAL}\""),
-    ])
-    return 0 if ok else 1
+    def verdict(met):
+        return "PASS" if met else "MISS"
+
+    return [
+        ("workbook: data rows, worksheet part inflated",
+         f"{rows:,} rows, {part:,} B, file {workbook.stat().st_size / 2**20:.1f} MiB", f"part < {ENTRY_LIMIT:,} B",
+         verdict(part < ENTRY_LIMIT)),
+        ("readWorkbookTable", f"{seconds:.3f} s, {ours['rows']} rows", f"all {rows:,} rows in every reader",
+         verdict(all_rows)),
+        ("floor: inflate 2 parts + find cells", f"{floor_seconds:.3f} s, {floor['cells']} cells", "", ""),
+        ("openpyxl read-only, /usr/bin/python3", f"{openpyxl_seconds:.2f} s, peak "
+         f"{openpyxl['child_peak_kib'] / 1024:.0f} MiB", "", ""),
+        ("npm xlsx: read + sheet_to_json", f"{sheetjs_seconds:.2f} s, peak {sheetjs['child_peak_kib'] / 1024:.0f} MiB"
+         if npm else "not measured: npm install failed", "", ""),
+        ("speed-up over openpyxl", f"{openpyxl_seconds / seconds:.1f} x", ">= 30 x",
+         verdict(openpyxl_seconds >= 30 * seconds)),
+        ("speed-up over npm xlsx", f"{sheetjs_seconds / seconds:.1f} x", ">= 10 x",
+         verdict(sheetjs_seconds >= 10 * seconds)),
+        ("readWorkbookTable against the floor", f"{seconds / floor_seconds:.2f} x floor", "<= 3 x floor",
+         verdict(seconds <= 3 * floor_seconds)),
+        ("readWorkbookTable peak RSS of the process", f"{peak / 2**20:.1f} MiB = {peak / part:.2f} x part",
+         "<= 10 x part", verdict(peak <= 10 * part)),
+        (f"{OVERSIZED_ROWS:,}-row workbook ({sheet_size(oversized):,} B part)", message, "refused, limit sentence",
+         verdict(message == REFUSAL)),
+    ]
+
+
+def main():
+    build = Path(sys.argv[1] if len(sys.argv) > 1 else HERE.parent / "build-bench").resolve()
+    rows = measure(build)
+    for measure_name, figure, target, result in rows:
+        print(f"{measure_name:44}  {figure:44}  {target:34}  {result}")
+    return 0 if all(result != "MISS" for *_, result in rows) else 1
 
 
 if __name__ == "__main__":
