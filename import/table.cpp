@@ -20,11 +20,12 @@ const std::shared_ptr<const detail::TableData>& emptyTableData() {
     return empty;
 }
 
-std::string_view textOf(const std::string& store, TextSpan span) {
-    return std::string_view(store).substr(span.offset, span.length);
+// Spans are checked against the store once, in addRow.
+inline std::string_view textOf(const std::string& store, TextSpan span) {
+    return std::string_view(store.data() + span.offset, span.length);
 }
 
-TextSpan trimmed(const std::string& store, TextSpan span) {
+inline TextSpan trimmed(const std::string& store, TextSpan span) {
     const std::string_view whole = textOf(store, span);
     const std::string_view inner = trimWhiteSpace(whole);
     return TextSpan{static_cast<std::uint32_t>(span.offset + (inner.data() - whole.data())),
@@ -63,6 +64,11 @@ void TableBuilder::addRow(std::span<const TextSpan> fields) {
     const std::string& store = data_->text;
     if (store.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("table text store is full");
+    }
+    for (const TextSpan field : fields) {
+        if (std::uint64_t{field.offset} + field.length > store.size()) {
+            throw std::out_of_range("cell span outside the table text store");
+        }
     }
     bool blank = true;
     for (const TextSpan field : fields) {
@@ -107,7 +113,6 @@ Table TableBuilder::build() && {
     if (!hasHeader_ || data_->rowStarts.size() < 2) {
         throw ImportError("The file needs a header row and at least one data row.");
     }
-    data_->cells.shrink_to_fit();
     return Table(std::move(data_));
 }
 

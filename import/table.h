@@ -25,6 +25,32 @@ struct TextSpan {
 };
 
 namespace detail {
+
+// The cells of a table in fixed-size blocks: growing never moves the cells already held,
+// so a table being built needs no more memory than its cells and one partly filled block.
+class CellBlocks {
+public:
+    static constexpr std::size_t kBlockShift = 12;  // 4096 cells, 32 KiB a block
+    static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockShift;
+
+    [[nodiscard]] std::size_t size() const { return size_; }
+    [[nodiscard]] TextSpan operator[](std::size_t index) const {
+        return blocks_[index >> kBlockShift][index & (kBlockSize - 1)];
+    }
+    void push_back(TextSpan cell) {
+        if ((size_ & (kBlockSize - 1)) == 0) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlockSize);
+        }
+        blocks_.back().push_back(cell);
+        ++size_;
+    }
+
+private:
+    std::vector<std::vector<TextSpan>> blocks_;
+    std::size_t size_ = 0;
+};
+
 struct TableData {
     std::string sourceName;
     std::optional<std::string> sheetName;
@@ -32,7 +58,7 @@ struct TableData {
     std::vector<std::string> headerKeys;
     std::unordered_map<std::string, std::size_t> columnByKey;
     std::string text;                  // every cell's text, cells refer to it by span
-    std::vector<TextSpan> cells;       // row by row; trailing empty cells left out
+    CellBlocks cells;                  // row by row; trailing empty cells left out
     std::vector<std::size_t> rowStarts;  // row r holds cells[rowStarts[r] .. rowStarts[r + 1])
 };
 }  // namespace detail

@@ -34,7 +34,7 @@ size_t spaceLengthBefore(std::string_view t, size_t end) {
 
 }  // namespace
 
-std::string_view trimWhiteSpace(std::string_view text) {
+std::string_view detail::trimWhiteSpaceAtEdges(std::string_view text) {
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end) {
@@ -49,7 +49,5 @@ std::string_view trimWhiteSpace(std::string_view text) {
     }
     return text.substr(begin, end - begin);
 }
-
-bool isBlank(std::string_view text) { return trimWhiteSpace(text).empty(); }
 
 }  // namespace tallyvane

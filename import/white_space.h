@@ -13,10 +13,19 @@ namespace tallyvane {
            c == 0x3000 || c == 0xFEFF;
 }
 
+namespace detail {
+[[nodiscard]] std::string_view trimWhiteSpaceAtEdges(std::string_view text);
+}
+
 // Trims white space at both ends of UTF-8 text; the result views the same characters.
-[[nodiscard]] std::string_view trimWhiteSpace(std::string_view text);
+[[nodiscard]] inline std::string_view trimWhiteSpace(std::string_view text) {
+    // Most cells begin and end with a visible ASCII character: nothing to trim.
+    const auto visibleAscii = [](char c) { return static_cast<unsigned char>(c) - 0x21u < 0x5Eu; };
+    if (!text.empty() && visibleAscii(text.front()) && visibleAscii(text.back())) return text;
+    return detail::trimWhiteSpaceAtEdges(text);
+}
 
 // True when nothing is left of the text after trimming.
-[[nodiscard]] bool isBlank(std::string_view text);
+[[nodiscard]] inline bool isBlank(std::string_view text) { return trimWhiteSpace(text).empty(); }
 
 }  // namespace tallyvane

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "import/delimited_reader.h"
+#include "import/import_error.h"
+#include "table_test_support.h"
+
+namespace tallyvane {
+namespace {
+
+using namespace std::string_literals;  // byte strings with NUL bytes inside
+using testing::describeTable;
+
+std::string utf16Le(std::u16string_view text) {
+    std::string bytes = "\xff\xfe";
+    for (const char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// The message of the ImportError that `read` throws, or "(no error)".
+std::string importErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const ImportError& error) {
+        return error.message();
+    }
+    return "(no error)";
+}
+
+// The reader's Table, pictured, or the sentence of its error.
+std::string readPictured(std::string_view bytes) {
+    std::string picture;
+    const std::string error = importErrorOf([&] { picture = describeTable(readDelimitedTable(bytes, "pay.csv")); });
+    return error == "(no error)" ? picture : "error: " + error;
+}
+
+// The same through the separate steps: decoded text, raw rows, then the building step.
+std::string readStepByStep(std::string_view bytes) {
+    std::string picture;
+    const std::string error = importErrorOf([&] {
+        picture = describeTable(buildTable(parseDelimitedRows(decodeTableText(bytes)), "pay.csv", std::nullopt));
+    });
+    return error == "(no error)" ? picture : "error: " + error;
+}
+
+const std::string kHeaderOnly = "error: The file needs a header row and at least one data row.";
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::string table;
+};
+
+const std::vector<ReadCase>& readCases() {
+    static const std::vector<ReadCase> cases = {
+        {"CRLF line ends", "a,b\r\n1,2\r\n", "source: pay.csv\nsheet: (none)\nlabels: a|b\nkeys: a|b\nrow: 1|2\n"},
+        {"semicolons", "name;amount\nAnn;1,5\n",
+         "source: pay.csv\nsheet: (none)\nlabels: name|amount\nkeys: name|amount\nrow: Ann|1,5\n"},
+        {"comma wins the tie", "a;b,c\n1;2,3\n", "source: pay.csv\nsheet: (none)\nlabels: a;b|c\nkeys: ab|c\nrow: 1;2|3\n"},
+        {"one column without delimiters", "Name\nAnn Lee\n",
+         "source: pay.csv\nsheet: (none)\nlabels: Name\nkeys: name\nrow: Ann Lee\n"},
+        {"cells trimmed of no-break spaces and a carriage return", "id,pay,note\n1\r,\u00a0100\u00a0,x\r\n",
+         "source: pay.csv\nsheet: (none)\nlabels: id|pay|note\nkeys: id|pay|note\nrow: 1|100|x\n"},
+        {"quotes and line feeds inside them", "id,note\n1,\"x,\"\"y\"\"\"\n2,\"two\nlines\"\n",
+         "source: pay.csv\nsheet: (none)\nlabels: id|note\nkeys: id|note\nrow: 1|x,\"y\"\nrow: 2|two\nlines\n"},
+        {"quotes removed in place, mid-field and doubled", "id,note,x\r\n1,\"a \"\"b\"\" c\"d,\"e\"\r\n"
+         "2,pre\"quoted, part\"post,\"z\"\"\"\r\n3,\"\",\" \"\r\n",
+         "source: pay.csv\nsheet: (none)\nlabels: id|note|x\nkeys: id|note|x\n"
+         "row: 1|a \"b\" cd|e\nrow: 2|prequoted, partpost|z\"\nrow: 3||\n"},
+        {"blank and delimiter-only rows dropped", "\n,,\nName,name , NAME\n,,, \n\n1,2,3\n,,,x\n4\n",
+         "source: pay.csv\nsheet: (none)\nlabels: Name|name|NAME\nkeys: name|name_2|name_3\n"
+         "row: 1|2|3\nrow: ||\nrow: 4||\n"},
+        {"Cyrillic labels", "\u0418\u043c\u044f;\u0421\u0443\u043c\u043c\u0430\n\u0410\u043d\u043d\u0430;1\n",
+         "source: pay.csv\nsheet: (none)\nlabels: \u0418\u043c\u044f|\u0421\u0443\u043c\u043c\u0430\n"
+         "keys: column1|column2\nrow: \u0410\u043d\u043d\u0430|1\n"},
+        {"UTF-16LE", utf16Le(u"id\tname\r\n7\tZo\u00eb\r\n"),
+         "source: pay.csv\nsheet: (none)\nlabels: id|name\nkeys: id|name\nrow: 7|Zo\u00eb\n"},
+        {"ISO-8859-1", "name\ncaf\xe9\n", "source: pay.csv\nsheet: (none)\nlabels: name\nkeys: name\nrow: caf\u00e9\n"},
+        {"UTF-8 mark", "\xef\xbb\xbf\"id\"\n1\n", "source: pay.csv\nsheet: (none)\nlabels: id\nkeys: id\nrow: 1\n"},
+        {"header alone", "a,b\n", kHeaderOnly},
+        {"header and blank lines", "a,b\r\n\r\n , \n\n", kHeaderOnly},
+        {"lone carriage returns are one row", "a,b\r1,2\r3,4\r", kHeaderOnly},
+        {"empty file", "", kHeaderOnly},
+    };
+    return cases;
+}
+
+TEST(ReadDelimitedTable, ReadsTablesAndRefusesTooFewRows) {
+    for (const ReadCase& c : readCases()) {
+        EXPECT_EQ(readPictured(c.bytes), c.table) << "case: " << c.name;
+    }
+}
+
+TEST(ReadDelimitedTable, StreamsTheSameTableAsTheSeparateSteps) {
+    for (const ReadCase& c : readCases()) {
+        EXPECT_EQ(readPictured(c.bytes), readStepByStep(c.bytes)) << "case: " << c.name;
+    }
+}
+
+TEST(ReadDelimitedTable, KeepsNoSheetNameAndReadsMissingKeysAsEmpty) {
+    const Table table = readDelimitedTable("id,pay\n1\n", "june.tsv");
+    EXPECT_EQ(table.sourceName(), "june.tsv");
+    EXPECT_FALSE(table.sheetName().has_value());
+    EXPECT_EQ(table.row(0).cellText("pay"), "");
+    EXPECT_EQ(table.row(0).cellText("bank"), "");
+}
+
+// A header and `dataRows` rows, with a blank row after every `blankEvery`-th data row.
+std::string tableText(std::size_t dataRows, std::size_t blankEvery) {
+    std::string text = "id,pay\n";
+    for (std::size_t i = 1; i <= dataRows; ++i) {
+        text += std::to_string(i);
+        text += ",1\n";
+        if (i % blankEvery == 0) text += " , \n";
+    }
+    return text;
+}
+
+TEST(ReadDelimitedTable, AcceptsTheHeaderAnd200000DataRowsAndNoMore) {
+    const std::string tooMany = "The file has more than 200000 rows.";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t dataRows;  // 0 when the text is refused
+    };
+    const Case cases[] = {
+        {"200000 data rows", tableText(200000, 1000000), 200000},
+        {"200000 data rows and blank rows", tableText(200000, 100), 200000},
+        {"200001 data rows", tableText(200001, 1000000), 0},
+        {"the 200001st data row ending the text", tableText(200000, 1000000) + "x", 0},
+    };
+    for (const Case& c : cases) {
+        if (c.dataRows == 0) {
+            EXPECT_EQ(importErrorOf([&] { (void)readDelimitedTable(c.text, "f.csv"); }), tooMany) << "case: " << c.name;
+            EXPECT_EQ(importErrorOf([&] { (void)parseDelimitedRows(c.text); }), tooMany) << "case: " << c.name;
+            continue;
+        }
+        const Table table = readDelimitedTable(c.text, "f.csv");
+        EXPECT_EQ(table.rowCount(), c.dataRows) << "case: " << c.name;
+        EXPECT_EQ(table.row(c.dataRows - 1).cellText("id"), std::to_string(c.dataRows)) << "case: " << c.name;
+        EXPECT_EQ(parseDelimitedRows(c.text).size(), c.dataRows + 1) << "case: " << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tallyvane

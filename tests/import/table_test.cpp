@@ -1,0 +1,97 @@
+#include "import/table.h"
+
+#include <gtest/gtest.h>
+
+#include "import/import_error.h"
+#include "table_test_support.h"
+
+namespace tallyvane {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+using testing::describeTable;
+
+TEST(BuildTable, RefusesFewerThanTwoNonBlankRows) {
+    struct Case {
+        const char* name;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"no rows", {}},
+        {"header alone", {{"a", "b"}}},
+        {"header and blank rows", {{"a", "b"}, {" ", "\u00a0"}, {}}},
+        {"blank rows only", {{""}, {"\t", "\r"}}},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)buildTable(c.rows, "f.csv", std::nullopt);
+            ADD_FAILURE() << "no error for case: " << c.name;
+        } catch (const ImportError& error) {
+            EXPECT_EQ(error.message(), "The file needs a header row and at least one data row.") << "case: " << c.name;
+        }
+    }
+}
+
+TEST(BuildTable, TrimsCellsDropsBlankRowsAndFitsRowsToTheHeader) {
+    const Rows rows = {
+        {" ", ""},                         // blank before the header: dropped
+        {" Employee ID ", "Gross\u00a0", ""},
+        {"E1", " 100 ", "x"},
+        {"", "\t"},                        // blank: dropped
+        {"E2"},                            // fewer cells than the header
+        {"", "", "", "beyond"},            // only content past the header: kept, all empty
+        {"E3", "300", "y", "dropped"},
+    };
+    const Table table = buildTable(rows, "pay.xlsx", "Sheet 1");
+    EXPECT_EQ(describeTable(table),
+              "source: pay.xlsx\nsheet: Sheet 1\n"
+              "labels: Employee ID|Gross|\nkeys: employeeid|gross|column3\n"
+              "row: E1|100|x\n"
+              "row: E2||\n"
+              "row: ||\n"
+              "row: E3|300|y\n");
+    EXPECT_EQ(table.row(1).cellText("gross"), "");
+    EXPECT_EQ(table.row(0).cellText("gross"), "100");
+    EXPECT_EQ(table.row(0).cellText("bank"), "") << "a key the table lacks reads as empty";
+    EXPECT_FALSE(table.hasKey("bank"));
+}
+
+TEST(BuildTable, TheLaterOfTwoColumnsWithOneKeyWins) {
+    const Table table = buildTable({{"column", "prototype", "column"}, {"a", "b", "c"}}, "f.csv", std::nullopt);
+    ASSERT_EQ(table.headerKeys(), (std::vector<std::string>{"column", "column_2", "column_2"}));
+    EXPECT_EQ(table.row(0).cellText("column_2"), "c");
+    EXPECT_EQ(table.columnOf("column_2"), 2u);
+}
+
+TEST(Table, CopiesShareTheirDataAndOutliveTheOriginal) {
+    auto original = std::make_unique<Table>(buildTable({{"a"}, {"1"}}, "f.csv", std::nullopt));
+    const Table copy = *original;
+    EXPECT_EQ(&copy.headerLabels(), &original->headerLabels());
+    original.reset();
+    EXPECT_EQ(copy.row(0).cellText("a"), "1");
+    EXPECT_EQ(Table().rowCount(), 0u);
+    EXPECT_TRUE(Table().headerKeys().empty());
+}
+
+TEST(TableBuilder, BuildsTheSameTableFromSpansAsFromTexts) {
+    TableBuilder builder("f.csv", std::nullopt);
+    std::string& store = builder.textStore();
+    const auto add = [&](std::initializer_list<std::string_view> fields) {
+        std::vector<TextSpan> spans;
+        for (const std::string_view field : fields) {
+            spans.push_back({static_cast<std::uint32_t>(store.size()), static_cast<std::uint32_t>(field.size())});
+            store.append(field);
+        }
+        builder.addRow(std::span<const TextSpan>(spans));
+    };
+    add({"", " "});
+    add({"id ", " pay"});
+    add({" 7", "70\r"});
+    EXPECT_EQ(builder.rowCount(), 2u);
+    add({"8"});
+    EXPECT_EQ(describeTable(std::move(builder).build()),
+              describeTable(buildTable({{"id ", " pay"}, {" 7", "70\r"}, {"8"}}, "f.csv", std::nullopt)));
+}
+
+}  // namespace
+}  // namespace tallyvane
