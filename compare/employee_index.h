@@ -1,0 +1,47 @@
+// One payroll's employees by ID, in the order their IDs first appear.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "compare/flat_slots.h"
+
+namespace tallyvane {
+
+// IDs are compared exactly, the empty ID included. A repeated ID takes the later row but keeps
+// the position of its first one. The IDs are views: the texts they view must outlive the index.
+class EmployeeIndex {
+public:
+    static constexpr std::size_t absent = static_cast<std::size_t>(-1);
+
+    // Indexes the ID of every row, given in row order.
+    explicit EmployeeIndex(const std::vector<std::string_view>& idOfRow);
+
+    [[nodiscard]] std::size_t size() const { return ids_.size(); }
+    [[nodiscard]] std::string_view id(std::size_t position) const { return ids_[position]; }
+    [[nodiscard]] std::size_t row(std::size_t position) const { return rows_[position]; }
+
+    // The position of an ID, in first-appearance order.
+    [[nodiscard]] std::optional<std::size_t> find(std::string_view id) const;
+
+    // For each employee of `other`, in its order, the position of the same ID here, or `absent`.
+    [[nodiscard]] std::vector<std::size_t> positionsOf(const EmployeeIndex& other) const;
+
+private:
+    struct HashedId {
+        std::string_view id;
+        std::uint64_t hash = 0;
+    };
+
+    [[nodiscard]] std::optional<std::size_t> find(const HashedId& key) const;
+
+    std::vector<std::string_view> ids_;
+    std::vector<std::uint64_t> hashes_;  // by position, so that other indexes can look IDs up without hashing
+    std::vector<std::size_t> rows_;
+    FlatSlots positions_;
+};
+
+}  // namespace tallyvane
