@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "compare/account_groups.h"
+#include "compare/account_key.h"
 #include "compare/amounts.h"
+#include "compare/employee_index.h"
 #include "core/analysis_error.h"
 #include "core/columns.h"
 #include "import/white_space.h"
@@ -40,46 +42,39 @@ private:
     std::optional<std::size_t> position_;
 };
 
-// One payroll's employees by ID, in the order their IDs first appear; a repeated ID takes
-// the later row's cells.
-struct EmployeeIndex {
+// Every row's gross pay, 0 where the cell does not read as an amount.
+std::vector<double> grossOfEveryRow(const Table& table, const Column& grossColumn) {
+    std::vector<double> grosses;
+    grosses.reserve(table.rowCount());
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        grosses.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
+    }
+    return grosses;
+}
+
+// Every row's employee ID, trimmed.
+std::vector<std::string_view> idOfEveryRow(const Table& table, const Column& idColumn) {
     std::vector<std::string_view> ids;
-    std::vector<std::size_t> rows;
-    std::unordered_map<std::string_view, std::size_t> positionById;
-
-    [[nodiscard]] std::optional<std::size_t> find(std::string_view id) const {
-        const auto found = positionById.find(id);
-        if (found == positionById.end()) return std::nullopt;
-        return found->second;
-    }
-};
-
-EmployeeIndex indexById(const Table& table, const Column& idColumn) {
-    EmployeeIndex index;
-    const std::size_t rowCount = table.rowCount();
-    index.positionById.reserve(rowCount);
-    for (std::size_t r = 0; r < rowCount; ++r) {
-        const std::string_view id = trimWhiteSpace(idColumn.cellOf(table.row(r)));
-        const auto [found, inserted] = index.positionById.try_emplace(id, index.ids.size());
-        if (inserted) {
-            index.ids.push_back(id);
-            index.rows.push_back(r);
-        } else {
-            index.rows[found->second] = r;
-        }
-    }
-    return index;
+    ids.reserve(table.rowCount());
+    for (std::size_t r = 0; r < table.rowCount(); ++r) ids.push_back(trimWhiteSpace(idColumn.cellOf(table.row(r))));
+    return ids;
 }
 
-double grossOf(const Table& table, std::size_t row, const Column& grossColumn) {
-    return parseAmount(grossColumn.cellOf(table.row(row))).value_or(0);
-}
-
-double totalGross(const Table& table, const Column& grossColumn) {
+// One payroll, read once: its employees by ID, every row's gross pay and their sum over all
+// rows, repeated and empty IDs included.
+struct Payroll {
+    EmployeeIndex employees;
+    std::vector<double> grossByRow;
     double total = 0;
-    for (std::size_t r = 0; r < table.rowCount(); ++r) total += grossOf(table, r, grossColumn);
-    return total;
-}
+
+    Payroll(const Table& table, const Column& idColumn, const Column& grossColumn)
+        : employees(idOfEveryRow(table, idColumn)), grossByRow(grossOfEveryRow(table, grossColumn)) {
+        for (const double gross : grossByRow) total += gross;
+    }
+
+    // The gross pay of the employee at an index position (its later row's, for a repeated ID).
+    [[nodiscard]] double grossOf(std::size_t position) const { return grossByRow[employees.row(position)]; }
+};
 
 // Collects findings and the result table's rows, in recording order.
 class Recorder {
@@ -120,18 +115,23 @@ private:
     std::vector<Finding> findings_;
 };
 
-// The labels of a group's members other than `skipped`, in group order, joined with ", ".
-std::string joinLabels(const std::vector<std::string>& labels, const std::vector<std::size_t>& members,
-                       std::size_t skipped) {
-    std::string joined;
-    bool first = true;
-    for (const std::size_t member : members) {
-        if (member == skipped) continue;
-        if (!first) joined += ", ";
-        joined += labels[member];
-        first = false;
+// "Bank account shared with " and the labels of the group's other members, in group order,
+// joined with ", ". Past 20 others only the first 20 are named, then " and <n> more": a
+// placeholder account carried by thousands of employees would otherwise give each of them a
+// text naming all the others, and the texts together would grow with the square of the group.
+std::string sharedWithText(const std::vector<std::string>& groupLabels, std::size_t self) {
+    constexpr std::size_t mostNamed = 20;
+    const std::size_t others = groupLabels.size() - 1;
+    std::string text = "Bank account shared with ";
+    std::size_t named = 0;
+    for (std::size_t k = 0; k < groupLabels.size() && named < mostNamed; ++k) {
+        if (k == self) continue;
+        if (named > 0) text += ", ";
+        text += groupLabels[k];
+        ++named;
     }
-    return joined;
+    if (others > named) text += " and " + std::to_string(others - named) + " more";
+    return text;
 }
 
 }  // namespace
@@ -159,73 +159,60 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const Column previousBank(previous, bankKey), currentBank(current, bankKey);
     const Column previousName(previous, nameKey), currentName(current, nameKey);
 
-    const EmployeeIndex before = indexById(previous, previousId);
-    const EmployeeIndex now = indexById(current, currentId);
-    const double previousTotal = totalGross(previous, previousGross);
-    const double currentTotal = totalGross(current, currentGross);
+    const Payroll before(previous, previousId, previousGross);
+    const Payroll now(current, currentId, currentGross);
 
-    const auto labelOf = [&](std::string_view id, const Table& table, std::size_t row, const Column& name) {
-        std::string label(id);
+    // Labels are built only for the employees that get a finding.
+    const auto labelOf = [&](const Payroll& payroll, const Table& table, const Column& name, std::size_t position) {
+        std::string label(payroll.employees.id(position));
         if (!nameKey.empty()) {
             label += ' ';
-            label += name.cellOf(table.row(row));
+            label += name.cellOf(table.row(payroll.employees.row(position)));
         }
         return label;
     };
-    std::vector<std::string> currentLabels;
-    currentLabels.reserve(now.ids.size());
-    for (std::size_t i = 0; i < now.ids.size(); ++i) {
-        currentLabels.push_back(labelOf(now.ids[i], current, now.rows[i], currentName));
-    }
+    const auto currentLabel = [&](std::size_t position) { return labelOf(now, current, currentName, position); };
+    const auto currentBankCell = [&](std::size_t position) {
+        return currentBank.cellOf(current.row(now.employees.row(position)));
+    };
 
     Recorder recorder;
-    std::vector<std::optional<std::size_t>> previousOf(now.ids.size());
-    std::vector<bool> stayed(before.ids.size(), false);
-    for (std::size_t i = 0; i < now.ids.size(); ++i) {
-        previousOf[i] = before.find(now.ids[i]);
-        if (previousOf[i]) {
-            stayed[*previousOf[i]] = true;
+    const std::vector<std::size_t> previousOf = before.employees.positionsOf(now.employees);
+    std::vector<bool> stayed(before.employees.size(), false);
+    for (std::size_t i = 0; i < now.employees.size(); ++i) {
+        if (previousOf[i] != EmployeeIndex::absent) {
+            stayed[previousOf[i]] = true;
             continue;
         }
-        recorder.record(currentLabels[i], "New on payroll", "",
-                        formatAmount(grossOf(current, now.rows[i], currentGross)), Severity::medium);
+        recorder.record(currentLabel(i), "New on payroll", "", formatAmount(now.grossOf(i)), Severity::medium);
     }
 
-    for (std::size_t i = 0; i < before.ids.size(); ++i) {
+    for (std::size_t i = 0; i < before.employees.size(); ++i) {
         if (stayed[i]) continue;
-        recorder.record(labelOf(before.ids[i], previous, before.rows[i], previousName), "No longer on payroll",
-                        formatAmount(grossOf(previous, before.rows[i], previousGross)), "", Severity::low);
+        recorder.record(labelOf(before, previous, previousName, i), "No longer on payroll",
+                        formatAmount(before.grossOf(i)), "", Severity::low);
     }
 
-    std::vector<std::string> accountKeys;
-    if (checkBanks) {
-        accountKeys.reserve(now.ids.size());
-        for (std::size_t i = 0; i < now.ids.size(); ++i) {
-            accountKeys.push_back(normalizeHeader(currentBank.cellOf(current.row(now.rows[i]))));
-        }
-    }
-
-    for (std::size_t i = 0; i < now.ids.size(); ++i) {
-        if (!previousOf[i]) continue;
-        const std::size_t previousRow = before.rows[*previousOf[i]];
-        const std::size_t currentRow = now.rows[i];
-        const double was = grossOf(previous, previousRow, previousGross);
-        const double is = grossOf(current, currentRow, currentGross);
+    for (std::size_t i = 0; i < now.employees.size(); ++i) {
+        if (previousOf[i] == EmployeeIndex::absent) continue;
+        const double was = before.grossOf(previousOf[i]);
+        const double is = now.grossOf(i);
         if (was != 0) {
             // Measured against the magnitude, so a rise from a negative gross reads as a rise.
             const double change = (is - was) / std::fabs(was);
             if (std::fabs(change) > threshold) {
                 const std::string direction = is > was ? "up" : "down";
-                recorder.record(currentLabels[i], "Gross pay " + direction + " " + formatPercent(change, 1),
+                recorder.record(currentLabel(i), "Gross pay " + direction + " " + formatPercent(change, 1),
                                 formatAmount(was), formatAmount(is),
                                 change > 2 * threshold ? Severity::high : Severity::medium);
             }
         }
         if (checkBanks) {
-            const std::string_view previousAccount = previousBank.cellOf(previous.row(previousRow));
-            const std::string_view currentAccount = currentBank.cellOf(current.row(currentRow));
-            if (normalizeHeader(previousAccount) != accountKeys[i]) {
-                recorder.record(currentLabels[i], "Bank account changed", std::string(previousAccount),
+            const std::string_view previousAccount =
+                previousBank.cellOf(previous.row(before.employees.row(previousOf[i])));
+            const std::string_view currentAccount = currentBankCell(i);
+            if (!sameAccountKey(previousAccount, currentAccount)) {
+                recorder.record(currentLabel(i), "Bank account changed", std::string(previousAccount),
                                 std::string(currentAccount), Severity::high);
             }
         }
@@ -234,20 +221,16 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     if (checkBanks) {
         // Short keys are placeholders ("n/a", "-", empty) and never group.
         constexpr std::size_t shortestAccountKey = 6;
-        std::unordered_map<std::string_view, std::size_t> groupByKey;
-        std::vector<std::vector<std::size_t>> groups;
-        for (std::size_t i = 0; i < now.ids.size(); ++i) {
-            if (accountKeys[i].size() < shortestAccountKey) continue;
-            const auto [found, inserted] = groupByKey.try_emplace(accountKeys[i], groups.size());
-            if (inserted) groups.emplace_back();
-            groups[found->second].push_back(i);
-        }
-        for (const std::vector<std::size_t>& group : groups) {
-            if (group.size() < 2) continue;
-            for (const std::size_t member : group) {
-                recorder.record(currentLabels[member],
-                                "Bank account shared with " + joinLabels(currentLabels, group, member), "",
-                                std::string(currentBank.cellOf(current.row(now.rows[member]))), Severity::high);
+        std::vector<std::string_view> bankCells;
+        bankCells.reserve(now.employees.size());
+        for (std::size_t i = 0; i < now.employees.size(); ++i) bankCells.push_back(currentBankCell(i));
+        for (const std::vector<std::size_t>& group : sharedAccountGroups(bankCells, shortestAccountKey)) {
+            std::vector<std::string> groupLabels;
+            groupLabels.reserve(group.size());
+            for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
+            for (std::size_t k = 0; k < group.size(); ++k) {
+                recorder.record(groupLabels[k], sharedWithText(groupLabels, k), "",
+                                std::string(bankCells[group[k]]), Severity::high);
             }
         }
     }
@@ -256,14 +239,14 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const std::size_t changes = recorder.rowCount();
     const std::size_t high = recorder.highCount();
     result.metrics = {
-        Metric{"Employees now", std::to_string(now.ids.size()), Tone::neutral},
+        Metric{"Employees now", std::to_string(now.employees.size()), Tone::neutral},
         Metric{"Gross change",
-               previousTotal == 0 ? "-" : formatPercent((currentTotal - previousTotal) / previousTotal, 1),
+               before.total == 0 ? "-" : formatPercent((now.total - before.total) / before.total, 1),
                Tone::neutral},
         Metric{"Changes to review", std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
         Metric{"High risk", std::to_string(high), high == 0 ? Tone::good : Tone::bad},
     };
-    result.summary = "Gross payroll went from " + formatAmount(previousTotal) + " to " + formatAmount(currentTotal) +
+    result.summary = "Gross payroll went from " + formatAmount(before.total) + " to " + formatAmount(now.total) +
                      ". " + std::to_string(changes) +
                      " changes need a look: new and departed employees, pay changes over " +
                      formatPercent(threshold, 0) +

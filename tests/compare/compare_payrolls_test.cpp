@@ -229,6 +229,69 @@ TEST(ComparePayrolls, SharedAccountsNameEveryOtherHolder) {
                                }));
 }
 
+TEST(ComparePayrolls, SharedAccountTextNamesTwentyOthersAtMost) {
+    // IDs H1 .. Hn, all on one account written in different ways.
+    const auto holders = [](std::size_t count) {
+        std::vector<Employee> staff;
+        for (std::size_t i = 1; i <= count; ++i) {
+            staff.push_back({std::string("H").append(std::to_string(i)), "1", i % 2 == 0 ? "CHEQUE-01" : "cheque 01"});
+        }
+        return payroll(staff);
+    };
+    // "H<from>, ..., H<to>" without H<skipped>.
+    const auto named = [](std::size_t from, std::size_t to, std::size_t skipped) {
+        std::string text;
+        for (std::size_t i = from; i <= to; ++i) {
+            if (i == skipped) continue;
+            text += (text.empty() ? "H" : ", H") + std::to_string(i);
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::size_t holder;  // whose text is checked, 1-based
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"20 others, all named", 21, 1, named(2, 21, 0)},
+        {"20 others, the last holder", 21, 21, named(1, 20, 0)},
+        {"21 others, the first holder", 22, 1, named(2, 21, 0) + " and 1 more"},
+        {"21 others, a middle holder", 22, 5, named(1, 21, 5) + " and 1 more"},
+        {"21 others, the last holder", 22, 22, named(1, 20, 0) + " and 1 more"},
+        {"29 others", 30, 30, named(1, 20, 0) + " and 9 more"},
+    };
+    for (const Case& c : cases) {
+        const Table table = holders(c.count);
+        const ResultRecord result = compare(table, table);
+        const std::vector<std::vector<std::string>>& rows = result.tables.at(0).rows;
+        ASSERT_EQ(rows.size(), c.count) << c.name;
+        EXPECT_EQ(rows[c.holder - 1][0], std::string("H").append(std::to_string(c.holder))) << c.name;
+        EXPECT_EQ(rows[c.holder - 1][1], "Bank account shared with " + c.expected) << c.name;
+        EXPECT_EQ(rows[c.holder - 1][3], c.holder % 2 == 0 ? "CHEQUE-01" : "cheque 01") << c.name;
+        EXPECT_EQ(result.findings[c.holder - 1].severity, Severity::high) << c.name;
+    }
+}
+
+TEST(ComparePayrolls, PlaceholderAccountOfThousandsStaysSmall) {
+    // Each of 50,000 texts naming all the others would take about 50 GB.
+    std::vector<Employee> staff;
+    for (std::size_t i = 1; i <= 50000; ++i) staff.push_back({"E-" + std::to_string(i), "1", "000000", "A"});
+    const Table table = payroll(staff);
+    const ResultRecord result = compare(table, table, choices("bank", "name"));
+    const std::vector<std::vector<std::string>>& rows = result.tables.at(0).rows;
+    ASSERT_EQ(rows.size(), 50000u);
+    std::string firstTwenty;
+    for (std::size_t i = 2; i <= 21; ++i) firstTwenty += (i == 2 ? "E-" : ", E-") + std::to_string(i) + " A";
+    EXPECT_EQ(rows[0][1], "Bank account shared with " + firstTwenty + " and 49979 more");
+    EXPECT_EQ(result.findings[0].title, "E-1 A: Bank account shared with " + firstTwenty + " and 49979 more");
+    EXPECT_EQ(result.findings[0].detail, "000000");
+    EXPECT_EQ(rows[49999][0], "E-50000 A");
+    EXPECT_EQ(rows[49999][1].substr(0, 36), "Bank account shared with E-1 A, E-2 ");
+    EXPECT_EQ(rows[49999][1].substr(rows[49999][1].size() - 15), " and 49979 more");
+    EXPECT_EQ(result.metrics[3].value, "50000");
+}
+
 TEST(ComparePayrolls, SharedGroupsFollowTheirFirstAppearance) {
     const Table table = payroll({{"A", "1", "222222"}, {"B", "1", "111111"}, {"C", "1", "111111"},
                                  {"D", "1", "222222"}});
