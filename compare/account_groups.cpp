@@ -2,31 +2,45 @@
 // so that no key is built as text.
 #include "compare/account_groups.h"
 
+#include <cstdint>
+
 #include "compare/account_key.h"
 #include "compare/flat_slots.h"
 
 namespace tallyvane {
 
-std::vector<std::vector<std::size_t>> sharedAccountGroups(const std::vector<std::string_view>& cells,
-                                                          std::size_t shortestKey) {
+std::vector<std::vector<std::size_t>> sharedAccountGroups(
+    std::size_t count, const std::function<std::string_view(std::size_t)>& cellOf, std::size_t shortestKey) {
+    // FlatSlots holds at most 2^32 - 2 positions, so cell and group numbers fit 32 bits.
     struct Group {
-        std::string_view cell;  // the first member's, standing for the key
-        std::size_t size = 0;
-        std::size_t list = 0;  // 1 + its place among the shared groups, 0 while it has one member
+        std::uint32_t firstCell;  // its cell stands for the key
+        std::uint32_t size;
+        std::uint32_t list;  // 1 + its place among the shared groups, 0 while it has one member
     };
-    constexpr std::size_t ungrouped = static_cast<std::size_t>(-1);
+    constexpr std::uint32_t ungrouped = 0xFFFFFFFF;
+    struct Cell {
+        std::string_view text;
+        std::size_t keyLength;
+        std::uint64_t hash;  // the key's
+    };
 
+    FlatSlots groupByKey(count);
     std::vector<Group> groups;
-    groups.reserve(cells.size());
-    std::vector<std::size_t> groupOfCell(cells.size(), ungrouped);
-    FlatSlots groupByKey(cells.size());
+    groups.reserve(count);
+    std::vector<std::uint32_t> groupOfCell(count, ungrouped);
     groupByKey.forEachLoadedAhead(
-        cells.size(), [&](std::size_t i) { return accountKeyShape(cells[i]); },
-        [&](std::size_t i, const AccountKeyShape& key) {
-            if (key.length < shortestKey) return;
-            const auto [group, added] = groupByKey.findOrInsert(
-                key.hash, groups.size(), [&](std::size_t at) { return sameAccountKey(groups[at].cell, cells[i]); });
-            if (added) groups.push_back(Group{cells[i], 0});
+        count,
+        [&](std::size_t i) {
+            const std::string_view text = cellOf(i);
+            const AccountKeyShape key = accountKeyShape(text);
+            return Cell{text, key.length, key.hash};
+        },
+        [&](std::size_t i, const Cell& cell) {
+            if (cell.keyLength < shortestKey) return;
+            const auto [group, added] = groupByKey.findOrInsert(cell.hash, groups.size(), [&](std::size_t at) {
+                return sameAccountKey(cellOf(groups[at].firstCell), cell.text);
+            });
+            if (added) groups.push_back(Group{static_cast<std::uint32_t>(i), 0, 0});
             ++groups[group].size;
             groupOfCell[i] = group;
         });
@@ -36,9 +50,9 @@ std::vector<std::vector<std::size_t>> sharedAccountGroups(const std::vector<std:
     for (Group& group : groups) {
         if (group.size < 2) continue;
         lists.emplace_back().reserve(group.size);
-        group.list = lists.size();
+        group.list = static_cast<std::uint32_t>(lists.size());
     }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (groupOfCell[i] == ungrouped) continue;
         if (const std::size_t list = groups[groupOfCell[i]].list; list != 0) lists[list - 1].push_back(i);
     }

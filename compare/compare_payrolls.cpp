@@ -52,14 +52,6 @@ std::vector<double> grossOfEveryRow(const Table& table, const Column& grossColum
     return grosses;
 }
 
-// Every row's employee ID, trimmed.
-std::vector<std::string_view> idOfEveryRow(const Table& table, const Column& idColumn) {
-    std::vector<std::string_view> ids;
-    ids.reserve(table.rowCount());
-    for (std::size_t r = 0; r < table.rowCount(); ++r) ids.push_back(trimWhiteSpace(idColumn.cellOf(table.row(r))));
-    return ids;
-}
-
 // One payroll, read once: its employees by ID, every row's gross pay and their sum over all
 // rows, repeated and empty IDs included.
 struct Payroll {
@@ -68,7 +60,9 @@ struct Payroll {
     double total = 0;
 
     Payroll(const Table& table, const Column& idColumn, const Column& grossColumn)
-        : employees(idOfEveryRow(table, idColumn)), grossByRow(grossOfEveryRow(table, grossColumn)) {
+        : employees(table.rowCount(),
+                    [&](std::size_t row) { return trimWhiteSpace(idColumn.cellOf(table.row(row))); }),
+          grossByRow(grossOfEveryRow(table, grossColumn)) {
         for (const double gross : grossByRow) total += gross;
     }
 
@@ -221,16 +215,14 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     if (checkBanks) {
         // Short keys are placeholders ("n/a", "-", empty) and never group.
         constexpr std::size_t shortestAccountKey = 6;
-        std::vector<std::string_view> bankCells;
-        bankCells.reserve(now.employees.size());
-        for (std::size_t i = 0; i < now.employees.size(); ++i) bankCells.push_back(currentBankCell(i));
-        for (const std::vector<std::size_t>& group : sharedAccountGroups(bankCells, shortestAccountKey)) {
+        for (const std::vector<std::size_t>& group :
+             sharedAccountGroups(now.employees.size(), currentBankCell, shortestAccountKey)) {
             std::vector<std::string> groupLabels;
             groupLabels.reserve(group.size());
             for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
             for (std::size_t k = 0; k < group.size(); ++k) {
                 recorder.record(groupLabels[k], sharedWithText(groupLabels, k), "",
-                                std::string(bankCells[group[k]]), Severity::high);
+                                std::string(currentBankCell(group[k])), Severity::high);
             }
         }
     }

@@ -5,21 +5,24 @@
 
 namespace tallyvane {
 
-EmployeeIndex::EmployeeIndex(const std::vector<std::string_view>& idOfRow) : positions_(idOfRow.size()) {
-    ids_.reserve(idOfRow.size());
-    hashes_.reserve(idOfRow.size());
-    rows_.reserve(idOfRow.size());
+EmployeeIndex::EmployeeIndex(std::size_t rowCount, const std::function<std::string_view(std::size_t row)>& idOfRow)
+    : positions_(rowCount) {
+    ids_.reserve(rowCount);
+    rows_.reserve(rowCount);
     positions_.forEachLoadedAhead(
-        idOfRow.size(), [&](std::size_t row) { return HashedId{idOfRow[row], hashText(idOfRow[row])}; },
+        rowCount,
+        [&](std::size_t row) {
+            const std::string_view id = idOfRow(row);
+            return HashedId{id, hashText(id)};
+        },
         [&](std::size_t row, const HashedId& key) {
             const auto [position, added] = positions_.findOrInsert(
                 key.hash, ids_.size(), [&](std::size_t at) { return ids_[at] == key.id; });
             if (added) {
                 ids_.push_back(key.id);
-                hashes_.push_back(key.hash);
-                rows_.push_back(row);
+                rows_.push_back(static_cast<std::uint32_t>(row));
             } else {
-                rows_[position] = row;
+                rows_[position] = static_cast<std::uint32_t>(row);
             }
         });
 }
@@ -35,7 +38,7 @@ std::optional<std::size_t> EmployeeIndex::find(const HashedId& key) const {
 std::vector<std::size_t> EmployeeIndex::positionsOf(const EmployeeIndex& other) const {
     std::vector<std::size_t> positions(other.size(), absent);
     positions_.forEachLoadedAhead(
-        other.size(), [&](std::size_t i) { return HashedId{other.ids_[i], other.hashes_[i]}; },
+        other.size(), [&](std::size_t i) { return HashedId{other.ids_[i], hashText(other.ids_[i])}; },
         [&](std::size_t i, const HashedId& key) { positions[i] = find(key).value_or(absent); });
     return positions;
 }

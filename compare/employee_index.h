@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@ class EmployeeIndex {
 public:
     static constexpr std::size_t absent = static_cast<std::size_t>(-1);
 
-    // Indexes the ID of every row, given in row order.
-    explicit EmployeeIndex(const std::vector<std::string_view>& idOfRow);
+    // Indexes the ID of every row, asking for each row's ID once, in row order.
+    EmployeeIndex(std::size_t rowCount, const std::function<std::string_view(std::size_t row)>& idOfRow);
 
     [[nodiscard]] std::size_t size() const { return ids_.size(); }
     [[nodiscard]] std::string_view id(std::size_t position) const { return ids_[position]; }
@@ -39,8 +40,7 @@ private:
     [[nodiscard]] std::optional<std::size_t> find(const HashedId& key) const;
 
     std::vector<std::string_view> ids_;
-    std::vector<std::uint64_t> hashes_;  // by position, so that other indexes can look IDs up without hashing
-    std::vector<std::size_t> rows_;
+    std::vector<std::uint32_t> rows_;  // FlatSlots holds at most 2^32 - 2 rows
     FlatSlots positions_;
 };
 

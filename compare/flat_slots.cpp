@@ -7,8 +7,10 @@ namespace tallyvane {
 
 FlatSlots::FlatSlots(std::size_t maxPositions) : maxPositions_(maxPositions) {
     if (maxPositions > std::size_t{0xFFFFFFFE}) throw std::length_error("too many keys for a lookup table");
+    // At most four fifths full: the tags keep the longer runs of linear probing cheap, and a
+    // smaller table spares memory that would have to be faulted in and cached.
     std::size_t capacity = 16;
-    while (capacity < 2 * maxPositions) capacity *= 2;
+    while (capacity < maxPositions + maxPositions / 4) capacity *= 2;
     slots_.resize(capacity);
     mask_ = capacity - 1;
 }

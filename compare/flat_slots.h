@@ -12,7 +12,7 @@ namespace tallyvane {
 
 // The caller keeps the keys in a list and asks with a hash and a test of "is the key at this
 // position mine"; the table keeps only (hash tag, position) pairs. It is sized once for the
-// most positions it will hold, at most half full, so it never grows: one allocation per table.
+// most positions it will hold, so it never grows: one allocation per table.
 class FlatSlots {
 public:
     // Room for `maxPositions` positions; throws std::length_error above 2^32 - 2.

@@ -15,8 +15,13 @@
 namespace tallyvane {
 namespace {
 
+EmployeeIndex indexOf(const std::vector<std::string>& idOfRow) {
+    return EmployeeIndex(idOfRow.size(), [&](std::size_t row) { return std::string_view(idOfRow[row]); });
+}
+
 TEST(EmployeeIndex, KeepsFirstPlaceAndTakesTheLaterRow) {
-    const EmployeeIndex index({"E2", "", "E1", "E2", "e2", "", "E1 "});
+    const std::vector<std::string> ids = {"E2", "", "E1", "E2", "e2", "", "E1 "};
+    const EmployeeIndex index = indexOf(ids);
 
     const std::vector<std::string_view> order = {"E2", "", "E1", "e2", "E1 "};
     const std::vector<std::size_t> rows = {3, 5, 2, 4, 6};
@@ -34,7 +39,7 @@ TEST(EmployeeIndex, AgreesWithAnOrderedModelOnManyIds) {
     std::mt19937 random(7);
     std::vector<std::string> ids;
     for (int i = 0; i < 20000; ++i) ids.push_back(std::string("EMP-").append(std::to_string(random() % 9000)));
-    const EmployeeIndex index(std::vector<std::string_view>(ids.begin(), ids.end()));
+    const EmployeeIndex index = indexOf(ids);
     std::map<std::string, std::pair<std::size_t, std::size_t>> model;  // id -> position, row
     for (std::size_t row = 0; row < ids.size(); ++row) {
         const auto [found, added] = model.try_emplace(ids[row], model.size(), row);
@@ -51,7 +56,7 @@ TEST(EmployeeIndex, AgreesWithAnOrderedModelOnManyIds) {
     // Looking up another index's IDs in this one gives the same positions as one by one.
     std::vector<std::string> others;
     for (int i = 0; i < 5000; ++i) others.push_back(std::string("EMP-").append(std::to_string(random() % 12000)));
-    const EmployeeIndex other(std::vector<std::string_view>(others.begin(), others.end()));
+    const EmployeeIndex other = indexOf(others);
     const std::vector<std::size_t> positions = index.positionsOf(other);
     ASSERT_EQ(positions.size(), other.size());
     for (std::size_t i = 0; i < other.size(); ++i) {
