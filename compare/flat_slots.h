@@ -47,8 +47,9 @@ public:
     }
 
     // Calls visit(i, key) for i = 0 .. count - 1, in order, with key = keyOf(i), a value with a
-    // `hash` member. Each key's first slot is loaded some steps before its turn, so that the
-    // memory waits of a run of lookups in a large table overlap instead of queuing.
+    // `hash` member; visit may look the key up or store it. Each key's first slot is loaded some
+    // steps before its turn, so that the memory waits of a run of lookups in a large table
+    // overlap instead of queuing.
     template <typename KeyOf, typename Visit>
     void forEachLoadedAhead(std::size_t count, KeyOf&& keyOf, Visit&& visit) const {
         constexpr std::size_t ahead = 16;
