@@ -76,7 +76,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string readPickedFile(const std::string& path, std::size_t sizeLimit) {
+FileBytes readPickedFile(const std::string& path, std::size_t sizeLimit) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) throw readFailure(path, errno);
     struct stat status{};
@@ -88,12 +88,17 @@ std::string readPickedFile(const std::string& path, std::size_t sizeLimit) {
     }
 
     const std::size_t readLimit = sizeLimit + 1;
-    std::string bytes;
-    bytes.resize(sizeKnown ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{65536});
+    LargeBuffer bytes(sizeKnown ? std::min(readLimit, static_cast<std::size_t>(status.st_size) + 1)
+                                : std::size_t{65536});
     std::size_t filled = 0;
     while (filled < readLimit) {
-        if (filled == bytes.size()) bytes.resize(std::min(readLimit, bytes.size() * 2));
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (filled == bytes.capacity()) {
+            // The file grew, or its size was not known: move to a larger buffer.
+            LargeBuffer larger(std::min(readLimit, bytes.capacity() * 2));
+            std::memcpy(larger.data(), bytes.data(), filled);
+            bytes = std::move(larger);
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.capacity() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw readFailure(path, errno);
@@ -101,8 +106,7 @@ std::string readPickedFile(const std::string& path, std::size_t sizeLimit) {
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
-    return bytes;
+    return FileBytes(std::move(bytes), filled);
 }
 
 std::string baseName(const std::string& path) {
