@@ -21,23 +21,26 @@ ENTRY_LIMIT = 33554432
 SHEET_PART = "xl/worksheets/sheet1.xml"
 REFUSAL = "An XLSX archive entry expands beyond the safe limit."
 OVERSIZED_ROWS = 200000
+REPEATS = 5  # runs of the C++ reads; the best counts
 DEBIAN_PYTHON = "/usr/bin/python3"  # with Debian's openpyxl, not the interpreter first on PATH
 
 
-def run(command, cwd=None):
-    """Runs a command; returns its key=value output and its peak memory in KiB."""
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, cwd=cwd, text=True)
-    output = process.stdout.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        sys.exit(f"xlsx bench: {command[0]} failed with status {process.returncode}")
-    line = output.strip().splitlines()[-1]
+def run(command):
+    """Runs a command; returns the key=value pairs of its last output line. Each program reports
+    its own peak memory (VmHWM): the ru_maxrss of a child includes its parent's RSS."""
+    result = subprocess.run(command, stdout=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        sys.exit(f"xlsx bench: {command[0]} failed with status {result.returncode}")
+    line = result.stdout.strip().splitlines()[-1]
     fields = dict(part.split("=", 1) for part in line.split(" ") if "=" in part)
     if "message=" in line:
         fields["message"] = line.split("message=", 1)[1]
-    fields["child_peak_kib"] = usage.ru_maxrss
     return fields
+
+
+def best_run(command, runs=2):
+    """The run with the shortest wall time: on a busy machine, the least disturbed one."""
+    return min((run(command) for _ in range(runs)), key=lambda fields: float(fields["seconds"]))
 
 
 def make_workbook(path, rows):
@@ -91,22 +94,26 @@ def measure(build):
     data.mkdir(parents=True, exist_ok=True)
     oversized = data / f"payroll-{OVERSIZED_ROWS}.xlsx"
     make_workbook(oversized, OVERSIZED_ROWS)
-    rows = rows_under_limit(oversized)
+    # In a process of its own, which holds the oversized part, so that this one stays small.
+    rows = int(subprocess.run([DEBIAN_PYTHON, __file__, "--rows-under-limit", str(oversized)], check=True,
+                              stdout=subprocess.PIPE, text=True).stdout)
     workbook = data / f"payroll-{rows}.xlsx"
     make_workbook(workbook, rows)
     part = sheet_size(workbook)
     npm = npm_package(build)
 
-    ours = run([str(reader), "read", str(workbook), "3"])
+    ours = run([str(reader), "read", str(workbook), str(REPEATS)])
     memory = run([str(reader), "read", str(workbook), "1"])
-    floor = run([str(reader), "floor", str(workbook), "5"])
-    openpyxl = run([DEBIAN_PYTHON, str(HERE / "xlsx_read_openpyxl.py"), str(workbook)])
-    sheetjs = run(["node", str(HERE / "xlsx_read_npm.js"), str(workbook), str(npm)]) if npm else \
-        {"seconds": "nan", "rows": "0", "child_peak_kib": 0}
+    floor = run([str(reader), "floor", str(workbook), str(REPEATS)])
+    openpyxl = best_run([DEBIAN_PYTHON, str(HERE / "xlsx_read_openpyxl.py"), str(workbook)])
+    sheetjs = best_run(["node", str(HERE / "xlsx_read_npm.js"), str(workbook), str(npm)]) if npm else \
+        {"seconds": "nan", "cpu_seconds": "nan", "rows": "0", "peak_kib": "0"}
     refusal = run([str(reader), "refuse", str(oversized)])
 
-    seconds, floor_seconds = float(ours["seconds"]), float(floor["seconds"])
-    openpyxl_seconds, sheetjs_seconds = float(openpyxl["seconds"]), float(sheetjs["seconds"])
+    wall = {name: float(fields["seconds"]) for name, fields in
+            (("ours", ours), ("floor", floor), ("openpyxl", openpyxl), ("npm", sheetjs))}
+    cpu = {name: float(fields["cpu_seconds"]) for name, fields in
+           (("ours", ours), ("floor", floor), ("openpyxl", openpyxl), ("npm", sheetjs))}
     peak = int(memory["peak_kib"]) * 1024
     all_rows = int(ours["rows"]) == rows and int(openpyxl["rows"]) == rows + 1 and int(sheetjs["rows"]) == rows + 1
     message = refusal.get("message", "not refused")
@@ -114,24 +121,29 @@ def measure(build):
     def verdict(met):
         return "PASS" if met else "MISS"
 
+    def times(name):
+        return f"{wall[name]:.3f} s (CPU {cpu[name]:.3f} s)"
+
+    def speed_up(name):
+        return f"{wall[name] / wall['ours']:.1f} x (CPU {cpu[name] / cpu['ours']:.1f} x)"
+
     return [
         ("workbook: data rows, worksheet part inflated",
          f"{rows:,} rows, {part:,} B, file {workbook.stat().st_size / 2**20:.1f} MiB", f"part < {ENTRY_LIMIT:,} B",
          verdict(part < ENTRY_LIMIT)),
-        ("readWorkbookTable", f"{seconds:.3f} s, {ours['rows']} rows", f"all {rows:,} rows in every reader",
-         verdict(all_rows)),
-        ("floor: inflate 2 parts + find cells", f"{floor_seconds:.3f} s, {floor['cells']} cells", "", ""),
-        ("openpyxl read-only, /usr/bin/python3", f"{openpyxl_seconds:.2f} s, peak "
-         f"{openpyxl['child_peak_kib'] / 1024:.0f} MiB", "", ""),
-        ("npm xlsx: read + sheet_to_json", f"{sheetjs_seconds:.2f} s, peak {sheetjs['child_peak_kib'] / 1024:.0f} MiB"
+        (f"readWorkbookTable, best of {REPEATS}", f"{times('ours')}, {ours['rows']} rows",
+         f"all {rows:,} rows in every reader", verdict(all_rows)),
+        (f"floor: inflate 2 parts + find cells, best of {REPEATS}", f"{times('floor')}, {floor['cells']} cells", "", ""),
+        ("openpyxl read-only, best of 2", f"{times('openpyxl')}, peak {int(openpyxl['peak_kib']) / 1024:.0f} MiB",
+         "", ""),
+        ("npm xlsx: read + sheet_to_json, best of 2", f"{times('npm')}, peak {int(sheetjs['peak_kib']) / 1024:.0f} MiB"
          if npm else "not measured: npm install failed", "", ""),
-        ("speed-up over openpyxl", f"{openpyxl_seconds / seconds:.1f} x", ">= 30 x",
-         verdict(openpyxl_seconds >= 30 * seconds)),
-        ("speed-up over npm xlsx", f"{sheetjs_seconds / seconds:.1f} x", ">= 10 x",
-         verdict(sheetjs_seconds >= 10 * seconds)),
-        ("readWorkbookTable against the floor", f"{seconds / floor_seconds:.2f} x floor", "<= 3 x floor",
-         verdict(seconds <= 3 * floor_seconds)),
-        ("readWorkbookTable peak RSS of the process", f"{peak / 2**20:.1f} MiB = {peak / part:.2f} x part",
+        ("speed-up over openpyxl (wall)", speed_up("openpyxl"), ">= 30 x", verdict(wall["openpyxl"] >= 30 * wall["ours"])),
+        ("speed-up over npm xlsx (wall)", speed_up("npm"), ">= 10 x", verdict(wall["npm"] >= 10 * wall["ours"])),
+        ("readWorkbookTable against the floor (wall)",
+         f"{wall['ours'] / wall['floor']:.2f} x (CPU {cpu['ours'] / cpu['floor']:.2f} x)", "<= 3 x floor",
+         verdict(wall["ours"] <= 3 * wall["floor"])),
+        ("readWorkbookTable peak RSS (VmHWM)", f"{peak / 2**20:.1f} MiB = {peak / part:.2f} x part",
          "<= 10 x part", verdict(peak <= 10 * part)),
         (f"{OVERSIZED_ROWS:,}-row workbook ({sheet_size(oversized):,} B part)", message, "refused, limit sentence",
          verdict(message == REFUSAL)),
@@ -139,10 +151,13 @@ def measure(build):
 
 
 def main():
+    if sys.argv[1:2] == ["--rows-under-limit"]:
+        print(rows_under_limit(sys.argv[2]))
+        return 0
     build = Path(sys.argv[1] if len(sys.argv) > 1 else HERE.parent / "build-bench").resolve()
     rows = measure(build)
     for measure_name, figure, target, result in rows:
-        print(f"{measure_name:44}  {figure:44}  {target:34}  {result}")
+        print(f"{measure_name:50}  {figure:52}  {target:34}  {result}")
     return 0 if all(result != "MISS" for *_, result in rows) else 1
 
 

@@ -6,12 +6,12 @@
 //
 // Each timed run starts from the file on disk (cached), as the other readers compared do.
 // Prints one line of "key=value" pairs.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -33,19 +33,37 @@ std::string readFile(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The peak resident size of this program's own memory (VmHWM). Not ru_maxrss: Linux carries
+// that across execve, so it would start at the RSS of whatever process started this one.
 long peakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+    }
+    return -1;
 }
 
-// Best wall time of `repeats` runs, in seconds.
-double bestSeconds(int repeats, const std::function<void()>& run) {
-    double best = 1e300;
+struct Timing {
+    double seconds = 1e300;     // best wall time
+    double cpuSeconds = 1e300;  // best processor time of this process
+};
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The best of `repeats` runs; on a busy machine the best run is the one least disturbed.
+Timing bestOf(int repeats, const std::function<void()>& run) {
+    Timing best;
     for (int i = 0; i < repeats; ++i) {
+        const double cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best.seconds = std::min(best.seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best.cpuSeconds = std::min(best.cpuSeconds, processCpuSeconds() - cpuStart);
     }
     return best;
 }
@@ -116,11 +134,12 @@ Found findElements(std::string_view xml, char element, char text) {
 
 int runReader(const char* path, int repeats) {
     std::size_t rows = 0;
-    const double seconds = bestSeconds(repeats, [&] {
+    const Timing timing = bestOf(repeats, [&] {
         const std::string bytes = readFile(path);
         rows = tallyvane::readWorkbookTable(bytes, "payroll.xlsx").rowCount();
     });
-    std::printf("seconds=%.4f rows=%zu peak_kib=%ld\n", seconds, rows, peakMemoryKiB());
+    std::printf("seconds=%.4f cpu_seconds=%.4f rows=%zu peak_kib=%ld\n", timing.seconds, timing.cpuSeconds, rows,
+                peakMemoryKiB());
     return 0;
 }
 
@@ -128,7 +147,7 @@ int runFloor(const char* path, int repeats) {
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
     Found strings, cells;
     std::size_t sheetBytes = 0;
-    const double seconds = bestSeconds(repeats, [&] {
+    const Timing timing = bestOf(repeats, [&] {
         const std::string zip = readFile(path);
         const std::string shared = inflateEntry(zip, "xl/sharedStrings.xml", inflater);
         const std::string sheet = inflateEntry(zip, "xl/worksheets/sheet1.xml", inflater);
@@ -137,8 +156,9 @@ int runFloor(const char* path, int repeats) {
         sheetBytes = sheet.size();
     });
     libdeflate_free_decompressor(inflater);
-    std::printf("seconds=%.4f cells=%zu values=%zu strings=%zu text_bytes=%zu sheet_bytes=%zu peak_kib=%ld\n",
-                seconds, cells.elements, cells.texts, strings.texts, cells.textBytes + strings.textBytes, sheetBytes,
+    std::printf("seconds=%.4f cpu_seconds=%.4f cells=%zu values=%zu strings=%zu text_bytes=%zu sheet_bytes=%zu "
+                "peak_kib=%ld\n",
+                timing.seconds, timing.cpuSeconds, cells.elements, cells.texts, strings.texts, cells.textBytes + strings.textBytes, sheetBytes,
                 peakMemoryKiB());
     return 0;
 }
