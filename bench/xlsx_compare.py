@@ -73,13 +73,16 @@ def sheet_size(path):
 
 
 def npm_package(build):
-    """The folder with node_modules/xlsx, installed there on first use; None when npm fails."""
+    """The folder with node_modules/xlsx, installed there on first use; None without npm."""
     folder = build / "npm"
     if not (folder / "node_modules" / "xlsx").exists():
         print("  (installing the npm package xlsx)", file=sys.stderr, flush=True)
         folder.mkdir(parents=True, exist_ok=True)
-        installed = subprocess.run(["npm", "install", "--prefix", str(folder), "--no-audit", "--no-fund",
-                                    "--loglevel=error", "xlsx"], stdout=subprocess.DEVNULL)
+        try:
+            installed = subprocess.run(["npm", "install", "--prefix", str(folder), "--no-audit", "--no-fund",
+                                        "--loglevel=error", "xlsx"], stdout=subprocess.DEVNULL)
+        except FileNotFoundError:  # no npm on this machine
+            return None
         if installed.returncode != 0:
             return None
     return folder
