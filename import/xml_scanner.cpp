@@ -236,8 +236,9 @@ std::size_t appendReference(std::string_view raw, std::string& out) {
 }  // namespace
 
 void scanXml(std::string_view text, XmlScanHandler& handler) {
-    // The document parser ends a document at a NUL byte; leave such text to it.
-    if (std::memchr(text.data(), '\0', text.size())) decline();
+    // The document parser ends a document at a NUL byte; leave such text to it, and an empty
+    // text (no root element) too.
+    if (text.empty() || std::memchr(text.data(), '\0', text.size())) decline();
     Scanner(text, handler).run();
 }
 

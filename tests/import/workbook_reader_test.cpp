@@ -203,6 +203,14 @@ TEST(WorkbookReader, WritesDateSerialsUnderDateFormatsAsDates) {
         << "cell formats outside cellXfs do not count";
 }
 
+// A workbook whose worksheet entry holds no bytes at all.
+std::string emptyStoredSheet() {
+    std::vector<testing::ZipEntry> entries;
+    entries.push_back({.name = "xl/workbook.xml", .content = "<workbook><sheets><sheet name='Data'/></sheets></workbook>"});
+    entries.push_back({.name = "xl/worksheets/sheet1.xml", .deflated = false});
+    return testing::makeZip(entries);
+}
+
 TEST(WorkbookReader, RefusesDeclarationsAndInvalidParts) {
     const std::string rows = row(text("A1", "h")) + row(text("A2", "1"));
     const std::string refused = "error: The XLSX file contains unsupported XML declarations.";
@@ -223,7 +231,8 @@ TEST(WorkbookReader, RefusesDeclarationsAndInvalidParts) {
          "error: The XLSX file contains invalid styles."},
         {"invalid worksheet", makeWorkbook(worksheetXml(rows) + "<extra>"),
          "error: The XLSX file contains invalid first worksheet."},
-        {"empty worksheet part", makeWorkbook(" "), "error: The XLSX file contains invalid first worksheet."},
+        {"blank worksheet part", makeWorkbook(" "), "error: The XLSX file contains invalid first worksheet."},
+        {"empty worksheet entry", emptyStoredSheet(), "error: The XLSX file contains invalid first worksheet."},
         {"too few rows", book(row(text("A1", "h"))), "error: The file needs a header row and at least one data row."},
         {"archive failure", "PK\x03\x04 not really an archive", "error: This XLSX file is not a valid ZIP-based workbook."},
     });
