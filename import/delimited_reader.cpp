@@ -42,7 +42,7 @@ private:
 // as a text of its own. Most fields are one unquoted or one quoted stretch and need no copy.
 class TableSink {
 public:
-    explicit TableSink(TableBuilder& builder) : builder_(builder), store_(builder.textStore().data()) {}
+    TableSink(TableBuilder& builder, char* store) : builder_(builder), store_(store) {}
 
     void append(const char* begin, std::size_t length) {
         char* const at = store_ + (begin - store_);  // the parser reads the store that the sink rewrites
@@ -127,14 +127,23 @@ std::vector<std::vector<std::string>> parseDelimitedRows(std::string_view text) 
 
 Table readDelimitedTable(std::string_view bytes, std::string sourceName) {
     TableBuilder builder(std::move(sourceName), std::nullopt);
-    std::string& store = builder.textStore();
-    // The store starts as the whole text: UTF-8 input, the usual case, is copied once; other
-    // encodings are decoded straight into it.
-    const std::string_view text = detail::decodeTableTextInto(bytes, store);
-    if (text.data() != store.data()) store.assign(text);
+    // The store starts as the whole text: UTF-8 input, the usual case, is copied once into a
+    // store on huge pages; other encodings are decoded straight into the string store.
+    std::string& decoded = builder.textStore();
+    const std::string_view text = detail::decodeTableTextInto(bytes, decoded);
+    std::string_view store;
+    char* storeStart = nullptr;
+    if (text.data() == decoded.data()) {
+        store = decoded;
+        storeStart = decoded.data();
+    } else {
+        const std::span<char> copied = builder.copyIntoLargeTextStore(text);
+        store = std::string_view(copied.data(), copied.size());
+        storeStart = copied.data();
+    }
 
     // The parser reads the store while the sink rewrites the fields it has passed.
-    TableSink sink(builder);
+    TableSink sink(builder, storeStart);
     detail::splitDelimitedRows(store, detectDelimiter(store), sink);
     return std::move(builder).build();
 }

@@ -1,6 +1,7 @@
 #include "import/table.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -21,11 +22,11 @@ const std::shared_ptr<const detail::TableData>& emptyTableData() {
 }
 
 // Spans are checked against the store once, in addRow.
-inline std::string_view textOf(const std::string& store, TextSpan span) {
+inline std::string_view textOf(std::string_view store, TextSpan span) {
     return std::string_view(store.data() + span.offset, span.length);
 }
 
-inline TextSpan trimmed(const std::string& store, TextSpan span) {
+inline TextSpan trimmed(std::string_view store, TextSpan span) {
     const std::string_view whole = textOf(store, span);
     const std::string_view inner = trimWhiteSpace(whole);
     return TextSpan{static_cast<std::uint32_t>(span.offset + (inner.data() - whole.data())),
@@ -34,16 +35,31 @@ inline TextSpan trimmed(const std::string& store, TextSpan span) {
 
 }  // namespace
 
+namespace detail {
+
+void CellBlocks::grow() {
+    constexpr std::size_t kFirstCapacity = 1024;
+    if (blocks_.size() == 1 && capacity_ < kBlockSize) {
+        // The first block grows in place of itself until it is full size.
+        const std::size_t larger = std::min(kBlockSize, capacity_ * 4);
+        LargeBuffer buffer(larger * sizeof(TextSpan));
+        std::memcpy(buffer.data(), blocks_.front().data(), size_ * sizeof(TextSpan));
+        blocks_.front() = std::move(buffer);
+        starts_.front() = reinterpret_cast<TextSpan*>(blocks_.front().data());
+        capacity_ = larger;
+        return;
+    }
+    const std::size_t cells = blocks_.empty() ? kFirstCapacity : kBlockSize;
+    blocks_.emplace_back(cells * sizeof(TextSpan));
+    starts_.push_back(reinterpret_cast<TextSpan*>(blocks_.back().data()));
+    capacity_ += cells;
+}
+
+}  // namespace detail
+
 std::string_view TableRow::cellText(std::string_view key) const {
     const auto found = data_->columnByKey.find(std::string(key));
     return found == data_->columnByKey.end() ? std::string_view() : cell(found->second);
-}
-
-std::string_view TableRow::cell(std::size_t column) const {
-    const std::size_t begin = data_->rowStarts[index_];
-    const std::size_t count = data_->rowStarts[index_ + 1] - begin;
-    if (column >= count) return {};
-    return textOf(data_->text, data_->cells[begin + column]);
 }
 
 Table::Table() : data_(emptyTableData()) {}
@@ -60,8 +76,17 @@ TableBuilder::TableBuilder(std::string sourceName, std::optional<std::string> sh
     data_->sheetName = std::move(sheetName);
 }
 
+std::span<char> TableBuilder::copyIntoLargeTextStore(std::string_view text) {
+    LargeBuffer buffer(text.size());
+    if (!text.empty()) std::memcpy(buffer.data(), text.data(), text.size());
+    data_->largeText = std::move(buffer);
+    data_->largeTextSize = text.size();
+    data_->text.clear();
+    return std::span<char>(data_->largeText.data(), text.size());
+}
+
 void TableBuilder::addRow(std::span<const TextSpan> fields) {
-    const std::string& store = data_->text;
+    const std::string_view store = data_->store();
     if (store.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("table text store is full");
     }
@@ -100,6 +125,7 @@ void TableBuilder::addRow(std::span<const TextSpan> fields) {
 }
 
 void TableBuilder::addRow(std::span<const std::string_view> fields) {
+    if (data_->largeText.data() != nullptr) throw std::logic_error("the table text store is not a string");
     scratch_.clear();
     std::string& store = data_->text;
     for (const std::string_view field : fields) {

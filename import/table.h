@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/large_buffer.h"
+
 namespace tallyvane {
 
 // A stretch of a table's text store.
@@ -28,27 +30,30 @@ namespace detail {
 
 // The cells of a table in fixed-size blocks: growing never moves the cells already held,
 // so a table being built needs no more memory than its cells and one partly filled block.
+// Blocks are 2 MiB, on huge pages where the system allows; the first block starts small and
+// grows to full size, so a small table stays small.
 class CellBlocks {
 public:
-    static constexpr std::size_t kBlockShift = 12;  // 4096 cells, 32 KiB a block
+    static constexpr std::size_t kBlockShift = 18;  // 262144 cells, 2 MiB a block
     static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockShift;
 
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] TextSpan operator[](std::size_t index) const {
-        return blocks_[index >> kBlockShift][index & (kBlockSize - 1)];
+        return starts_[index >> kBlockShift][index & (kBlockSize - 1)];
     }
     void push_back(TextSpan cell) {
-        if ((size_ & (kBlockSize - 1)) == 0) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(kBlockSize);
-        }
-        blocks_.back().push_back(cell);
+        if (size_ == capacity_) grow();
+        starts_.back()[size_ & (kBlockSize - 1)] = cell;
         ++size_;
     }
 
 private:
-    std::vector<std::vector<TextSpan>> blocks_;
+    void grow();
+
+    std::vector<LargeBuffer> blocks_;
+    std::vector<TextSpan*> starts_;  // the cells of each block
     std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 struct TableData {
@@ -58,8 +63,15 @@ struct TableData {
     std::vector<std::string> headerKeys;
     std::unordered_map<std::string, std::size_t> columnByKey;
     std::string text;                  // every cell's text, cells refer to it by span
+    LargeBuffer largeText;             // when it holds a buffer, the store in place of `text`
+    std::size_t largeTextSize = 0;
     CellBlocks cells;                  // row by row; trailing empty cells left out
     std::vector<std::size_t> rowStarts;  // row r holds cells[rowStarts[r] .. rowStarts[r + 1])
+
+    // The text store that cell spans refer to.
+    [[nodiscard]] std::string_view store() const {
+        return largeText.data() != nullptr ? std::string_view(largeText.data(), largeTextSize) : std::string_view(text);
+    }
 };
 }  // namespace detail
 
@@ -71,7 +83,13 @@ public:
     // The trimmed cell under a header key; the empty text for a key the table lacks.
     [[nodiscard]] std::string_view cellText(std::string_view key) const;
     // The trimmed cell at a column position; the empty text past the row's end.
-    [[nodiscard]] std::string_view cell(std::size_t column) const;
+    [[nodiscard]] std::string_view cell(std::size_t column) const {
+        const std::size_t begin = data_->rowStarts[index_];
+        const std::size_t count = data_->rowStarts[index_ + 1] - begin;
+        if (column >= count) return {};
+        const TextSpan span = data_->cells[begin + column];
+        return std::string_view(data_->store().data() + span.offset, span.length);  // checked when added
+    }
     [[nodiscard]] std::size_t index() const { return index_; }
 
 private:
@@ -109,6 +127,10 @@ public:
     TableBuilder(std::string sourceName, std::optional<std::string> sheetName);
 
     [[nodiscard]] std::string& textStore() { return data_->text; }
+    // Makes a copy of the text the store, held on huge pages where the system allows, and
+    // returns it for the reader to rewrite in place; textStore() and the overloads of
+    // addRow that take texts are not to be used after this.
+    [[nodiscard]] std::span<char> copyIntoLargeTextStore(std::string_view text);
 
     // Adds one raw row of untrimmed fields; a row whose fields are all blank is dropped.
     void addRow(std::span<const TextSpan> fields);
