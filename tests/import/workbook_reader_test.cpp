@@ -259,6 +259,18 @@ TEST(WorkbookReader, AcceptsTwoHundredThousandRowsHeaderIncluded) {
               "The XLSX file contains invalid first worksheet.");
 }
 
+// Many cells of one large shared string cost a place each, never a copy; a far-off cell costs
+// its own row only.
+TEST(WorkbookReader, SharesTextAndSpellsOutOnlyTheHeaderWidth) {
+    const std::string large(1 << 20, 'x');
+    std::string rows = row(text("A1", "h") + text("B1", "i"));
+    for (int r = 0; r < 100000; ++r) rows += "<row><c t=\"s\"><v>0</v></c><c r=\"XFD1\"><v>far</v></c></row>";
+    const Table table = readWorkbookTable(book(rows, {{"xl/sharedStrings.xml", testing::sharedStringsXml({large})}}), "big.xlsx");
+    ASSERT_EQ(table.rowCount(), 100000u);
+    EXPECT_EQ(table.row(99999).cellText("h"), large);
+    EXPECT_EQ(table.row(99999).cellText("i"), "");
+}
+
 TEST(WorkbookReader, SurvivesDeepNesting) {
     std::string open, close;
     for (int i = 0; i < 100000; ++i) {
