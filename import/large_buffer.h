@@ -24,8 +24,7 @@ public:
     explicit LargeBuffer(std::size_t capacity) : capacity_(capacity) {
         if (capacity == 0) return;
         if (capacity >= kHugePageSize) {
-            mappedBytes_ = (capacity + kHugePageSize - 1) & ~(kHugePageSize - 1);
-            data_ = mapAligned(mappedBytes_);
+            data_ = mapAligned((capacity + kHugePageSize - 1) & ~(kHugePageSize - 1));
         } else {
             data_ = static_cast<char*>(std::malloc(capacity));
             if (data_ == nullptr) throw std::bad_alloc();
@@ -33,24 +32,36 @@ public:
     }
     LargeBuffer(LargeBuffer&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)),
-          capacity_(std::exchange(other.capacity_, 0)),
-          mappedBytes_(std::exchange(other.mappedBytes_, 0)) {}
+          capacity_(std::exchange(other.capacity_, 0)) {}
     LargeBuffer& operator=(LargeBuffer&& other) noexcept {
         if (this != &other) {
-            release();
+            releaseMemory();
             data_ = std::exchange(other.data_, nullptr);
             capacity_ = std::exchange(other.capacity_, 0);
-            mappedBytes_ = std::exchange(other.mappedBytes_, 0);
         }
         return *this;
     }
     LargeBuffer(const LargeBuffer&) = delete;
     LargeBuffer& operator=(const LargeBuffer&) = delete;
-    ~LargeBuffer() { release(); }
+    ~LargeBuffer() { releaseMemory(); }
 
     [[nodiscard]] char* data() { return data_; }
     [[nodiscard]] const char* data() const { return data_; }
     [[nodiscard]] std::size_t capacity() const { return capacity_; }
+
+    // Gives up ownership of the memory; free() with the same capacity returns it.
+    [[nodiscard]] char* release() noexcept {
+        capacity_ = 0;
+        return std::exchange(data_, nullptr);
+    }
+    static void free(char* data, std::size_t capacity) noexcept {
+        if (data == nullptr) return;
+        if (capacity >= kHugePageSize) {
+            ::munmap(data, (capacity + kHugePageSize - 1) & ~(kHugePageSize - 1));
+        } else {
+            std::free(data);
+        }
+    }
 
 private:
     // Huge pages need a 2 MiB aligned range: map one huge page more and trim both ends.
@@ -68,19 +79,39 @@ private:
         return aligned;
     }
 
-    void release() noexcept {
-        if (data_ == nullptr) return;
-        if (mappedBytes_ != 0) {
-            ::munmap(data_, mappedBytes_);
-        } else {
-            std::free(data_);
-        }
+    void releaseMemory() noexcept {
+        free(data_, capacity_);
         data_ = nullptr;
     }
 
     char* data_ = nullptr;
     std::size_t capacity_ = 0;
-    std::size_t mappedBytes_ = 0;  // 0 for a heap buffer
+};
+
+// An allocator for vectors that grow large: each allocation is a LargeBuffer's memory, so
+// the last few growth steps of a large vector land on huge pages.
+template <typename T>
+class LargeAllocator {
+public:
+    using value_type = T;
+
+    LargeAllocator() = default;
+    template <typename U>
+    LargeAllocator(const LargeAllocator<U>&) noexcept {}
+
+    [[nodiscard]] T* allocate(std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        LargeBuffer buffer(count * sizeof(T));
+        return reinterpret_cast<T*>(buffer.release());
+    }
+    void deallocate(T* cells, std::size_t count) noexcept {
+        LargeBuffer::free(reinterpret_cast<char*>(cells), count * sizeof(T));
+    }
+
+    template <typename U>
+    bool operator==(const LargeAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace tallyvane

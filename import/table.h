@@ -66,7 +66,7 @@ struct TableData {
     LargeBuffer largeText;             // when it holds a buffer, the store in place of `text`
     std::size_t largeTextSize = 0;
     CellBlocks cells;                  // row by row; trailing empty cells left out
-    std::vector<std::size_t> rowStarts;  // row r holds cells[rowStarts[r] .. rowStarts[r + 1])
+    std::vector<std::size_t, LargeAllocator<std::size_t>> rowStarts;  // row r holds cells[rowStarts[r] .. rowStarts[r + 1])
 
     // The text store that cell spans refer to.
     [[nodiscard]] std::string_view store() const {
