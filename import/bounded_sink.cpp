@@ -7,12 +7,8 @@
 
 namespace tallyvane {
 
-ByteBuffer::ByteBuffer(std::string_view copyOf) {
-    if (copyOf.empty()) return;
-    bytes_.reset(static_cast<char*>(std::malloc(copyOf.size())));
-    if (!bytes_) throw std::bad_alloc();
-    std::memcpy(bytes_.get(), copyOf.data(), copyOf.size());
-    size_ = copyOf.size();
+ByteBuffer::ByteBuffer(std::string_view copyOf) : bytes_(copyOf.size()), size_(copyOf.size()) {
+    if (size_ > 0) std::memcpy(bytes_.data(), copyOf.data(), size_);
 }
 
 BoundedSink::BoundedSink(std::size_t limit, std::size_t initialCapacity) : limit_(limit) {
@@ -23,14 +19,12 @@ void BoundedSink::checkRoom(std::size_t adding) const {
     if (adding > limit_ - buffer_.size_) throw SinkLimitExceeded();
 }
 
-// realloc lets large buffers grow by remapping pages instead of copying them.
 void BoundedSink::reserve(std::size_t wanted) {
     if (wanted <= capacity_) return;
     const std::size_t grown = std::min(limit_, std::max({wanted, capacity_ * 2, std::size_t{4096}}));
-    char* moved = static_cast<char*>(std::realloc(buffer_.bytes_.get(), grown));
-    if (!moved) throw std::bad_alloc();
-    buffer_.bytes_.release();
-    buffer_.bytes_.reset(moved);
+    LargeBuffer larger(grown);
+    if (buffer_.size_ > 0) std::memcpy(larger.data(), buffer_.bytes_.data(), buffer_.size_);
+    buffer_.bytes_ = std::move(larger);
     capacity_ = grown;
 }
 
@@ -40,7 +34,7 @@ void BoundedSink::append(std::string_view run) {
     checkRoom(run.size());
     if (run.empty()) return;
     reserve(buffer_.size_ + run.size());
-    std::memcpy(buffer_.bytes_.get() + buffer_.size_, run.data(), run.size());
+    std::memcpy(buffer_.bytes_.data() + buffer_.size_, run.data(), run.size());
     buffer_.size_ += run.size();
 }
 
@@ -48,7 +42,7 @@ void BoundedSink::appendCopy(std::size_t distance, std::size_t length) {
     if (distance == 0 || distance > buffer_.size_) throw std::out_of_range("copy reaches before the sink's start");
     checkRoom(length);
     reserve(buffer_.size_ + length);
-    char* bytes = buffer_.bytes_.get();
+    char* bytes = buffer_.bytes_.data();
     // Byte by byte on purpose: an overlapping run repeats the bytes it has just produced.
     for (std::size_t i = 0; i < length; ++i) bytes[buffer_.size_ + i] = bytes[buffer_.size_ + i - distance];
     buffer_.size_ += length;
@@ -58,7 +52,7 @@ std::span<char> BoundedSink::writableSpace(std::size_t wanted) {
     const std::size_t room = std::min(wanted, limit_ - buffer_.size_);
     if (room == 0) return {};
     reserve(buffer_.size_ + room);
-    return {buffer_.bytes_.get() + buffer_.size_, std::min(room, capacity_ - buffer_.size_)};
+    return {buffer_.bytes_.data() + buffer_.size_, std::min(room, capacity_ - buffer_.size_)};
 }
 
 void BoundedSink::commit(std::size_t written) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+
+#include "import/large_buffer.h"
 
 namespace tallyvane {
 
@@ -19,23 +19,21 @@ public:
     SinkLimitExceeded() : std::runtime_error("Sink limit exceeded") {}
 };
 
-// An owned, movable run of bytes. Parsers may work on it in place.
+// An owned, movable run of bytes. Parsers may work on it in place. Large runs sit on huge
+// pages, which spares most of the page faults of filling tens of megabytes.
 class ByteBuffer {
 public:
     ByteBuffer() = default;
     explicit ByteBuffer(std::string_view copyOf);
 
-    [[nodiscard]] char* data() { return bytes_.get(); }
-    [[nodiscard]] const char* data() const { return bytes_.get(); }
+    [[nodiscard]] char* data() { return bytes_.data(); }
+    [[nodiscard]] const char* data() const { return bytes_.data(); }
     [[nodiscard]] std::size_t size() const { return size_; }
-    [[nodiscard]] std::string_view view() const { return {bytes_.get(), size_}; }
+    [[nodiscard]] std::string_view view() const { return {bytes_.data(), size_}; }
 
 private:
     friend class BoundedSink;
-    struct Free {
-        void operator()(char* bytes) const { std::free(bytes); }
-    };
-    std::unique_ptr<char, Free> bytes_;
+    LargeBuffer bytes_;
     std::size_t size_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "import/white_space.h"
 
@@ -87,10 +86,15 @@ std::optional<std::string> dateTextOfSerial(std::string_view cellText, bool date
     const sys_days start = date1904 ? sys_days(year(1904) / January / 1) : sys_days(year(1899) / December / 30);
     const year_month_day date(start + days(wholeDays));
 
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%d-%02u-%02u", static_cast<int>(date.year()),
-                                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return std::string(text, static_cast<std::size_t>(length));
+    std::string text = std::to_string(static_cast<int>(date.year()));
+    const auto twoDigits = [&](unsigned value) {
+        text += '-';
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
+    };
+    twoDigits(static_cast<unsigned>(date.month()));
+    twoDigits(static_cast<unsigned>(date.day()));
+    return text;
 }
 
 std::string serialToDateText(std::string_view cellText, bool date1904) {

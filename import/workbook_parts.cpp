@@ -98,6 +98,7 @@ std::vector<TextSpan> readSharedStrings(XlsxArchive& archive, std::string& store
     if (!bytes) return strings;
     XmlText text = prepareXmlText(std::move(*bytes));
     const std::size_t storeStart = store.size();
+    store.reserve(storeStart + text.size());  // the strings never outgrow their markup
     if (reading != XmlReading::treeOnly) {
         try {
             SharedStringScan scan(store, strings);

@@ -13,6 +13,12 @@ namespace {
 constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kRelationshipsPart = "xl/_rels/workbook.xml.rels";
 constexpr std::string_view kDefaultWorksheet = "xl/worksheets/sheet1.xml";
+constexpr std::string_view kSharedStringsPart = "xl/sharedStrings.xml";
+
+std::uint64_t declaredSize(const XlsxArchive& archive, std::string_view name) {
+    const auto found = archive.entries.find(std::string(name));
+    return found == archive.entries.end() ? 0 : found->second.declaredSize;
+}
 
 // What the workbook part says about its first sheet.
 struct FirstSheet {
@@ -57,6 +63,10 @@ Table readWorkbookTable(std::string_view bytes, std::string sourceName) {
     const std::string path = worksheetPath(archive, sheet.relationshipId);
 
     WorksheetInput input;
+    // The Table's text holds the shared strings and the cell texts, never more than the two
+    // parts' markup; room for that up front spares copies while it fills. The sizes that the
+    // directory declares only size this guess.
+    input.textStore.reserve(static_cast<std::size_t>(declaredSize(archive, kSharedStringsPart) + declaredSize(archive, path)));
     input.sourceName = std::move(sourceName);
     input.sheetName = std::move(sheet.name);
     input.date1904 = sheet.date1904;
