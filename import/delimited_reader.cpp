@@ -142,6 +142,10 @@ Table readDelimitedTable(std::string_view bytes, std::string sourceName) {
         storeStart = copied.data();
     }
 
+    // A row takes at least a few bytes; the bound saves the row list's growth steps.
+    constexpr std::size_t kLeastRowBytes = 8;
+    builder.reserveRows(std::min(detail::kMaxNonBlankRows + 1, store.size() / kLeastRowBytes + 2));
+
     // The parser reads the store while the sink rewrites the fields it has passed.
     TableSink sink(builder, storeStart);
     detail::splitDelimitedRows(store, detectDelimiter(store), sink);

@@ -1,6 +1,6 @@
 // Uninitialised byte buffers for the large stores of a file being read.
 //
-// A buffer of 2 MiB or more is its own anonymous mapping, rounded up to whole 2 MiB and
+// A buffer of 1 MiB or more is its own anonymous mapping, rounded up to whole 2 MiB and
 // advised to use huge pages, so filling it costs a few page faults instead of one per 4 KiB.
 // Smaller buffers come from the ordinary heap. Neither is zero-filled: the owner writes
 // every byte it later reads.
@@ -19,11 +19,12 @@ namespace tallyvane {
 class LargeBuffer {
 public:
     static constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
+    static constexpr std::size_t kMappedFrom = kHugePageSize / 2;  // rounding up wastes at most half
 
     LargeBuffer() = default;
     explicit LargeBuffer(std::size_t capacity) : capacity_(capacity) {
         if (capacity == 0) return;
-        if (capacity >= kHugePageSize) {
+        if (capacity >= kMappedFrom) {
             data_ = mapAligned((capacity + kHugePageSize - 1) & ~(kHugePageSize - 1));
         } else {
             data_ = static_cast<char*>(std::malloc(capacity));
@@ -56,7 +57,7 @@ public:
     }
     static void free(char* data, std::size_t capacity) noexcept {
         if (data == nullptr) return;
-        if (capacity >= kHugePageSize) {
+        if (capacity >= kMappedFrom) {
             ::munmap(data, (capacity + kHugePageSize - 1) & ~(kHugePageSize - 1));
         } else {
             std::free(data);

@@ -139,6 +139,9 @@ public:
         addRow(std::span<const std::string_view>(fields.begin(), fields.size()));
     }
 
+    // Room for this many rows, the header included, so that a large table grows in one step.
+    void reserveRows(std::size_t rows) { data_->rowStarts.reserve(rows); }
+
     // Number of rows kept so far, the header included.
     [[nodiscard]] std::size_t rowCount() const { return hasHeader_ ? data_->rowStarts.size() : 0; }
 
