@@ -57,6 +57,26 @@ void CellBlocks::grow() {
 
 }  // namespace detail
 
+std::string_view TableRow::sparseCell(std::size_t begin, std::size_t end, std::size_t column) const {
+    // Pairs of {column, 0} and the cell's span, in column order.
+    std::size_t low = 0;
+    std::size_t high = (end - begin) / 2;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const std::size_t at = data_->cells[begin + 2 * middle].offset;
+        if (at == column) {
+            const TextSpan span = data_->cells[begin + 2 * middle + 1];
+            return std::string_view(data_->store().data() + span.offset, span.length);
+        }
+        if (at < column) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return {};
+}
+
 std::string_view TableRow::cellText(std::string_view key) const {
     const auto found = data_->columnByKey.find(std::string(key));
     return found == data_->columnByKey.end() ? std::string_view() : cell(found->second);
@@ -120,7 +140,25 @@ void TableBuilder::addRow(std::span<const TextSpan> fields) {
     // Cells past the header's width are dropped, trailing empty cells are not stored.
     std::size_t width = std::min(fields.size(), data_->headerKeys.size());
     while (width > 0 && trimmed(store, fields[width - 1]).length == 0) --width;
-    for (std::size_t i = 0; i < width; ++i) data_->cells.push_back(trimmed(store, fields[i]));
+    rowCells_.clear();
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        rowCells_.push_back(trimmed(store, fields[i]));
+        if (rowCells_.back().length != 0) ++filled;
+    }
+
+    // A row with few filled cells is kept sparse, so that a workbook naming one cell far to
+    // the right in every row cannot make the table hold a span for every column of every row.
+    if (2 * filled < width) {
+        for (std::size_t i = 0; i < width; ++i) {
+            if (rowCells_[i].length == 0) continue;
+            data_->cells.push_back(TextSpan{static_cast<std::uint32_t>(i), 0});
+            data_->cells.push_back(rowCells_[i]);
+        }
+        data_->rowStarts.push_back(data_->cells.size() | detail::TableData::kSparseRow);
+        return;
+    }
+    for (const TextSpan cell : rowCells_) data_->cells.push_back(cell);
     data_->rowStarts.push_back(data_->cells.size());
 }
 

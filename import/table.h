@@ -65,8 +65,14 @@ struct TableData {
     std::string text;                  // every cell's text, cells refer to it by span
     LargeBuffer largeText;             // when it holds a buffer, the store in place of `text`
     std::size_t largeTextSize = 0;
-    CellBlocks cells;                  // row by row; trailing empty cells left out
-    std::vector<std::size_t, LargeAllocator<std::size_t>> rowStarts;  // row r holds cells[rowStarts[r] .. rowStarts[r + 1])
+    // Row by row, trailing empty cells left out. A dense row holds one span per column; a
+    // sparse row (mostly empty, such as one cell far to the right) holds its non-empty cells
+    // as pairs of {column, 0} and the span, so storage follows the cells that hold text.
+    CellBlocks cells;
+    // Row r holds cells[rowStarts[r] .. rowStarts[r + 1]), offsets without kSparseRow;
+    // kSparseRow set on rowStarts[r + 1] marks row r as sparse.
+    std::vector<std::size_t, LargeAllocator<std::size_t>> rowStarts;
+    static constexpr std::size_t kSparseRow = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
     // The text store that cell spans refer to.
     [[nodiscard]] std::string_view store() const {
@@ -84,8 +90,10 @@ public:
     [[nodiscard]] std::string_view cellText(std::string_view key) const;
     // The trimmed cell at a column position; the empty text past the row's end.
     [[nodiscard]] std::string_view cell(std::size_t column) const {
-        const std::size_t begin = data_->rowStarts[index_];
-        const std::size_t count = data_->rowStarts[index_ + 1] - begin;
+        const std::size_t begin = data_->rowStarts[index_] & ~detail::TableData::kSparseRow;
+        const std::size_t endWord = data_->rowStarts[index_ + 1];
+        if (endWord & detail::TableData::kSparseRow) return sparseCell(begin, endWord & ~detail::TableData::kSparseRow, column);
+        const std::size_t count = endWord - begin;
         if (column >= count) return {};
         const TextSpan span = data_->cells[begin + column];
         return std::string_view(data_->store().data() + span.offset, span.length);  // checked when added
@@ -93,6 +101,8 @@ public:
     [[nodiscard]] std::size_t index() const { return index_; }
 
 private:
+    [[nodiscard]] std::string_view sparseCell(std::size_t begin, std::size_t end, std::size_t column) const;
+
     const detail::TableData* data_;
     std::size_t index_;
 };
@@ -152,6 +162,7 @@ private:
     std::shared_ptr<detail::TableData> data_;
     bool hasHeader_ = false;
     std::vector<TextSpan> scratch_;
+    std::vector<TextSpan> rowCells_;  // the trimmed cells of the row being added
 };
 
 }  // namespace tallyvane

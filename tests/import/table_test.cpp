@@ -93,5 +93,34 @@ TEST(TableBuilder, BuildsTheSameTableFromSpansAsFromTexts) {
               describeTable(buildTable({{"id ", " pay"}, {" 7", "70\r"}, {"8"}}, "f.csv", std::nullopt)));
 }
 
+TEST(TableBuilder, MostlyEmptyRowsReadTheSameAndCostOnlyTheirFilledCells) {
+    // A wide header; rows with one cell far to the right, with a few cells, and full ones.
+    constexpr std::size_t width = 3000;
+    std::vector<std::string> header;
+    for (std::size_t i = 0; i < width; ++i) header.push_back(std::string("c").append(std::to_string(i)));
+    std::vector<std::string> lastOnly(width);
+    lastOnly.back() = "far";
+    std::vector<std::string> scattered(width);
+    scattered[0] = "first";
+    scattered[1500] = " middle ";
+    scattered[2998] = "near";
+    std::vector<std::string> full;
+    for (std::size_t i = 0; i < width; ++i) full.push_back(std::to_string(i));
+    const Table table = buildTable({header, lastOnly, scattered, full, {"a", "", "b", "c"}}, "f.csv", std::nullopt);
+
+    ASSERT_EQ(table.rowCount(), 4u);
+    for (std::size_t column = 0; column < width; ++column) {
+        EXPECT_EQ(table.row(0).cell(column), column == width - 1 ? "far" : "") << "column " << column;
+        const std::string_view expected = column == 0 ? "first" : column == 1500 ? "middle" : column == 2998 ? "near" : "";
+        EXPECT_EQ(table.row(1).cell(column), expected) << "column " << column;
+        EXPECT_EQ(table.row(2).cell(column), std::to_string(column)) << "column " << column;
+    }
+    EXPECT_EQ(table.row(0).cellText("c2999"), "far");
+    EXPECT_EQ(table.row(3).cell(0), "a");
+    EXPECT_EQ(table.row(3).cell(1), "");
+    EXPECT_EQ(table.row(3).cell(3), "c");
+    EXPECT_EQ(table.row(0).cell(width + 5), "");
+}
+
 }  // namespace
 }  // namespace tallyvane
