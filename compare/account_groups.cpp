@@ -6,6 +6,7 @@
 
 #include "compare/account_key.h"
 #include "compare/flat_slots.h"
+#include "import/large_buffer.h"
 
 namespace tallyvane {
 
@@ -24,10 +25,11 @@ std::vector<std::vector<std::size_t>> sharedAccountGroups(
         std::uint64_t hash;  // the key's
     };
 
+    // Sized for every cell up front; for a large payroll they are mapped on huge pages.
     FlatSlots groupByKey(count);
-    std::vector<Group> groups;
+    std::vector<Group, LargeAllocator<Group>> groups;
     groups.reserve(count);
-    std::vector<std::uint32_t> groupOfCell(count, ungrouped);
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> groupOfCell(count, ungrouped);
     groupByKey.forEachLoadedAhead(
         count,
         [&](std::size_t i) {

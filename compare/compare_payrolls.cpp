@@ -16,6 +16,7 @@
 #include "compare/employee_index.h"
 #include "core/analysis_error.h"
 #include "core/columns.h"
+#include "import/large_buffer.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -42,9 +43,13 @@ private:
     std::optional<std::size_t> position_;
 };
 
+// Per-row and per-employee lists of a run: a large payroll's are mapped on huge pages.
+template <typename T>
+using RunList = std::vector<T, LargeAllocator<T>>;
+
 // Every row's gross pay, 0 where the cell does not read as an amount.
-std::vector<double> grossOfEveryRow(const Table& table, const Column& grossColumn) {
-    std::vector<double> grosses;
+RunList<double> grossOfEveryRow(const Table& table, const Column& grossColumn) {
+    RunList<double> grosses;
     grosses.reserve(table.rowCount());
     for (std::size_t r = 0; r < table.rowCount(); ++r) {
         grosses.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
@@ -56,7 +61,7 @@ std::vector<double> grossOfEveryRow(const Table& table, const Column& grossColum
 // rows, repeated and empty IDs included.
 struct Payroll {
     EmployeeIndex employees;
-    std::vector<double> grossByRow;
+    RunList<double> grossByRow;
     double total = 0;
 
     Payroll(const Table& table, const Column& idColumn, const Column& grossColumn)
@@ -171,7 +176,7 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     };
 
     Recorder recorder;
-    const std::vector<std::size_t> previousOf = before.employees.positionsOf(now.employees);
+    const RunList<std::size_t> previousOf = before.employees.positionsOf<LargeAllocator<std::size_t>>(now.employees);
     std::vector<bool> stayed(before.employees.size(), false);
     for (std::size_t i = 0; i < now.employees.size(); ++i) {
         if (previousOf[i] != EmployeeIndex::absent) {

@@ -1,8 +1,6 @@
 // The employee index: a flat table of positions over the list of IDs.
 #include "compare/employee_index.h"
 
-#include "compare/key_hash.h"
-
 namespace tallyvane {
 
 EmployeeIndex::EmployeeIndex(std::size_t rowCount, const std::function<std::string_view(std::size_t row)>& idOfRow)
@@ -33,14 +31,6 @@ std::optional<std::size_t> EmployeeIndex::find(const HashedId& key) const {
     const auto position = positions_.find(key.hash, [&](std::size_t at) { return ids_[at] == key.id; });
     if (!position) return std::nullopt;
     return *position;
-}
-
-std::vector<std::size_t> EmployeeIndex::positionsOf(const EmployeeIndex& other) const {
-    std::vector<std::size_t> positions(other.size(), absent);
-    positions_.forEachLoadedAhead(
-        other.size(), [&](std::size_t i) { return HashedId{other.ids_[i], hashText(other.ids_[i])}; },
-        [&](std::size_t i, const HashedId& key) { positions[i] = find(key).value_or(absent); });
-    return positions;
 }
 
 }  // namespace tallyvane

@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "compare/flat_slots.h"
+#include "compare/key_hash.h"
+#include "import/large_buffer.h"
 
 namespace tallyvane {
 
@@ -28,8 +31,16 @@ public:
     // The position of an ID, in first-appearance order.
     [[nodiscard]] std::optional<std::size_t> find(std::string_view id) const;
 
-    // For each employee of `other`, in its order, the position of the same ID here, or `absent`.
-    [[nodiscard]] std::vector<std::size_t> positionsOf(const EmployeeIndex& other) const;
+    // For each employee of `other`, in its order, the position of the same ID here, or `absent`;
+    // a large run asks for the list on huge pages with LargeAllocator.
+    template <typename Allocator = std::allocator<std::size_t>>
+    [[nodiscard]] std::vector<std::size_t, Allocator> positionsOf(const EmployeeIndex& other) const {
+        std::vector<std::size_t, Allocator> positions(other.size(), absent);
+        positions_.forEachLoadedAhead(
+            other.size(), [&](std::size_t i) { return HashedId{other.ids_[i], hashText(other.ids_[i])}; },
+            [&](std::size_t i, const HashedId& key) { positions[i] = find(key).value_or(absent); });
+        return positions;
+    }
 
 private:
     struct HashedId {
@@ -39,8 +50,9 @@ private:
 
     [[nodiscard]] std::optional<std::size_t> find(const HashedId& key) const;
 
-    std::vector<std::string_view> ids_;
-    std::vector<std::uint32_t> rows_;  // FlatSlots holds at most 2^32 - 2 rows
+    // Reserved for every row up front; a large payroll's lists are mapped on huge pages.
+    std::vector<std::string_view, LargeAllocator<std::string_view>> ids_;
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> rows_;  // FlatSlots holds at most 2^32 - 2 rows
     FlatSlots positions_;
 };
 

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
-#include <vector>
+
+#include "import/large_buffer.h"
 
 namespace tallyvane {
 
 // The caller keeps the keys in a list and asks with a hash and a test of "is the key at this
 // position mine"; the table keeps only (hash tag, position) pairs. It is sized once for the
-// most positions it will hold, so it never grows: one allocation per table.
+// most positions it will hold, so it never grows: one allocation per table, on huge pages once
+// it is large.
 class FlatSlots {
 public:
     // Room for `maxPositions` positions; throws std::length_error above 2^32 - 2.
@@ -23,7 +25,7 @@ public:
     [[nodiscard]] std::optional<std::uint32_t> find(std::uint64_t hash, IsKeyAt&& isKeyAt) const {
         const std::uint32_t tag = tagOf(hash);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const Slot slot = slots_[i];
+            const Slot slot = slots()[i];
             if (slot.positionPlusOne == 0) return std::nullopt;
             if (slot.tag == tag && isKeyAt(slot.positionPlusOne - 1)) return slot.positionPlusOne - 1;
         }
@@ -35,7 +37,7 @@ public:
     std::pair<std::uint32_t, bool> findOrInsert(std::uint64_t hash, std::size_t position, IsKeyAt&& isKeyAt) {
         const std::uint32_t tag = tagOf(hash);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
+            Slot& slot = slots()[i];
             if (slot.positionPlusOne == 0) {
                 if (stored_ == maxPositions_) throwFull();
                 ++stored_;
@@ -56,7 +58,7 @@ public:
         std::array<decltype(keyOf(std::size_t{0})), ahead> upcoming{};
         const auto prepare = [&](std::size_t i) {
             upcoming[i % ahead] = keyOf(i);
-            loadSoon(&slots_[upcoming[i % ahead].hash & mask_]);
+            loadSoon(&slots()[upcoming[i % ahead].hash & mask_]);
         };
         for (std::size_t i = 0; i < count && i < ahead; ++i) prepare(i);
         for (std::size_t i = 0; i < count; ++i) {
@@ -84,7 +86,10 @@ private:
     [[nodiscard]] static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     [[noreturn]] static void throwFull();
 
-    std::vector<Slot> slots_;
+    [[nodiscard]] Slot* slots() { return reinterpret_cast<Slot*>(memory_.data()); }
+    [[nodiscard]] const Slot* slots() const { return reinterpret_cast<const Slot*>(memory_.data()); }
+
+    LargeBuffer memory_;  // the slots; all bytes zero (empty) after construction
     std::size_t mask_ = 0;
     std::size_t maxPositions_ = 0;
     std::size_t stored_ = 0;
