@@ -6,7 +6,7 @@
 
 #include "compare/account_key.h"
 #include "compare/flat_slots.h"
-#include "import/large_buffer.h"
+#include "compare/run_list.h"
 
 namespace tallyvane {
 
@@ -27,9 +27,11 @@ std::vector<std::vector<std::size_t>> sharedAccountGroups(
 
     // Sized for every cell up front; for a large payroll they are mapped on huge pages.
     FlatSlots groupByKey(count);
-    std::vector<Group, LargeAllocator<Group>> groups;
-    groups.reserve(count);
-    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> groupOfCell(count, ungrouped);
+    RunList<Group> groups;
+    reserveRunList(groups, count);
+    RunList<std::uint32_t> groupOfCell;
+    reserveRunList(groupOfCell, count);
+    groupOfCell.assign(count, ungrouped);
     groupByKey.forEachLoadedAhead(
         count,
         [&](std::size_t i) {

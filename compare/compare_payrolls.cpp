@@ -14,9 +14,9 @@
 #include "compare/account_key.h"
 #include "compare/amounts.h"
 #include "compare/employee_index.h"
+#include "compare/run_list.h"
 #include "core/analysis_error.h"
 #include "core/columns.h"
-#include "import/large_buffer.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -43,14 +43,10 @@ private:
     std::optional<std::size_t> position_;
 };
 
-// Per-row and per-employee lists of a run: a large payroll's are mapped on huge pages.
-template <typename T>
-using RunList = std::vector<T, LargeAllocator<T>>;
-
 // Every row's gross pay, 0 where the cell does not read as an amount.
 RunList<double> grossOfEveryRow(const Table& table, const Column& grossColumn) {
     RunList<double> grosses;
-    grosses.reserve(table.rowCount());
+    reserveRunList(grosses, table.rowCount());
     for (std::size_t r = 0; r < table.rowCount(); ++r) {
         grosses.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
     }

@@ -5,8 +5,8 @@ namespace tallyvane {
 
 EmployeeIndex::EmployeeIndex(std::size_t rowCount, const std::function<std::string_view(std::size_t row)>& idOfRow)
     : positions_(rowCount) {
-    ids_.reserve(rowCount);
-    rows_.reserve(rowCount);
+    reserveRunList(ids_, rowCount);
+    reserveRunList(rows_, rowCount);
     positions_.forEachLoadedAhead(
         rowCount,
         [&](std::size_t row) {

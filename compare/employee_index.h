@@ -11,7 +11,7 @@
 
 #include "compare/flat_slots.h"
 #include "compare/key_hash.h"
-#include "import/large_buffer.h"
+#include "compare/run_list.h"
 
 namespace tallyvane {
 
@@ -51,8 +51,8 @@ private:
     [[nodiscard]] std::optional<std::size_t> find(const HashedId& key) const;
 
     // Reserved for every row up front; a large payroll's lists are mapped on huge pages.
-    std::vector<std::string_view, LargeAllocator<std::string_view>> ids_;
-    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> rows_;  // FlatSlots holds at most 2^32 - 2 rows
+    RunList<std::string_view> ids_;
+    RunList<std::uint32_t> rows_;  // FlatSlots holds at most 2^32 - 2 rows
     FlatSlots positions_;
 };
 
