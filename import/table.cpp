@@ -162,6 +162,52 @@ void TableBuilder::addRow(std::span<const TextSpan> fields) {
     data_->rowStarts.push_back(data_->cells.size());
 }
 
+void TableBuilder::addPlacedRow(std::span<const PlacedCell> cells) {
+    if (cells.empty()) return;
+    // The header row, and rows that fit in a few cells anyway, take the plain road.
+    const std::size_t fieldCount = cells.back().column + 1;
+    if (!hasHeader_ || fieldCount <= 2 * cells.size()) {
+        scratch_.assign(fieldCount, TextSpan{});
+        for (const PlacedCell& cell : cells) scratch_[cell.column] = cell.text;
+        addRow(std::span<const TextSpan>(scratch_));
+        return;
+    }
+
+    const std::string_view store = data_->store();
+    for (const PlacedCell& cell : cells) {
+        if (std::uint64_t{cell.text.offset} + cell.text.length > store.size()) {
+            throw std::out_of_range("cell span outside the table text store");
+        }
+    }
+    const bool blank = std::all_of(cells.begin(), cells.end(),
+                                   [&](const PlacedCell& cell) { return isBlank(textOf(store, cell.text)); });
+    if (blank) return;
+
+    // Mostly empty: the filled cells within the header's width, as addRow would keep them.
+    placedCells_.clear();
+    for (const PlacedCell& cell : cells) {
+        if (cell.column >= data_->headerKeys.size()) break;
+        const TextSpan text = trimmed(store, cell.text);
+        if (text.length != 0) placedCells_.push_back(PlacedCell{cell.column, text});
+    }
+    const std::size_t width = placedCells_.empty() ? 0 : placedCells_.back().column + 1;
+    if (2 * placedCells_.size() < width) {
+        for (const PlacedCell& cell : placedCells_) {
+            data_->cells.push_back(TextSpan{static_cast<std::uint32_t>(cell.column), 0});
+            data_->cells.push_back(cell.text);
+        }
+        data_->rowStarts.push_back(data_->cells.size() | detail::TableData::kSparseRow);
+        return;
+    }
+    std::size_t next = 0;
+    for (const PlacedCell& cell : placedCells_) {
+        for (; next < cell.column; ++next) data_->cells.push_back(TextSpan{});
+        data_->cells.push_back(cell.text);
+        ++next;
+    }
+    data_->rowStarts.push_back(data_->cells.size());
+}
+
 void TableBuilder::addRow(std::span<const std::string_view> fields) {
     if (data_->largeText.data() != nullptr) throw std::logic_error("the table text store is not a string");
     scratch_.clear();

@@ -128,6 +128,12 @@ private:
     std::shared_ptr<const detail::TableData> data_;
 };
 
+// A cell of a raw row given by its column position; the positions not given are empty.
+struct PlacedCell {
+    std::size_t column = 0;
+    TextSpan text;
+};
+
 // Builds a Table from raw rows, in file order. The first non-blank row is the header.
 //
 // Readers either pass each row's fields as text, or first append the field texts to
@@ -149,6 +155,11 @@ public:
         addRow(std::span<const std::string_view>(fields.begin(), fields.size()));
     }
 
+    // Adds one raw row given by its cells in increasing column order, each column once; the
+    // row reads as the fields from column 0 to the last cell's, the others empty. The same as
+    // addRow on those fields, at a cost that follows the cells given, not the row's width.
+    void addPlacedRow(std::span<const PlacedCell> cells);
+
     // Room for this many rows, the header included, so that a large table grows in one step.
     void reserveRows(std::size_t rows) { data_->rowStarts.reserve(rows); }
 
@@ -163,6 +174,7 @@ private:
     bool hasHeader_ = false;
     std::vector<TextSpan> scratch_;
     std::vector<TextSpan> rowCells_;  // the trimmed cells of the row being added
+    std::vector<PlacedCell> placedCells_;
 };
 
 }  // namespace tallyvane

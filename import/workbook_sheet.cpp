@@ -81,22 +81,9 @@ public:
     void endRow() {
         if (overLimit_) return;  // the rest is only checked for well-formedness
         if (!ordered_) keepLastPerPosition();
-        const auto blank = [&](TextSpan span) { return isBlank(std::string_view(store()).substr(span.offset, span.length)); };
-        const auto firstText = std::find_if(cells_.begin(), cells_.end(), [&](const Cell& cell) { return !blank(cell.text); });
-        if (firstText == cells_.end()) return;
-
-        // Only the header's width is spelled out, so one far-off cell costs this row alone.
-        const auto width = static_cast<std::size_t>(cells_.back().position + 1);
-        const std::size_t spelled = headerWidth_ ? std::min(width, *headerWidth_) : width;
-        fields_.assign(spelled, TextSpan{});
-        for (const Cell& cell : cells_) {
-            if (static_cast<std::size_t>(cell.position) < spelled) fields_[static_cast<std::size_t>(cell.position)] = cell.text;
-        }
-        // A row whose text lies only past the header keeps its place with empty values; one
-        // of those cells tells the builder that the row is not blank, and is dropped there.
-        if (static_cast<std::size_t>(firstText->position) >= spelled) fields_.push_back(firstText->text);
-        builder_.addRow(std::span<const TextSpan>(fields_));
-        if (!headerWidth_) headerWidth_ = width;
+        placed_.clear();
+        for (const Cell& cell : cells_) placed_.push_back(PlacedCell{static_cast<std::size_t>(cell.position), cell.text});
+        builder_.addPlacedRow(std::span<const PlacedCell>(placed_));
         if (builder_.rowCount() > kMaxWorkbookRows) overLimit_ = true;
     }
 
@@ -136,8 +123,7 @@ private:
     std::int64_t running_ = 0;
     std::vector<Cell> cells_;
     bool ordered_ = true;
-    std::vector<TextSpan> fields_;
-    std::optional<std::size_t> headerWidth_;
+    std::vector<PlacedCell> placed_;
     bool overLimit_ = false;
 };
 

@@ -122,5 +122,35 @@ TEST(TableBuilder, MostlyEmptyRowsReadTheSameAndCostOnlyTheirFilledCells) {
     EXPECT_EQ(table.row(0).cell(width + 5), "");
 }
 
+TEST(TableBuilder, PlacedRowsBuildTheSameTableAsTheirFields) {
+    // Each row as placed cells; the fields are columns 0 to the last cell's, the others empty.
+    using Placed = std::vector<std::pair<std::size_t, std::string>>;
+    const std::vector<Placed> rows = {
+        {{0, " "}},                                        // blank: dropped
+        {{0, "id"}, {2, "pay"}, {9, " note "}},            // header, gaps filled with empty labels
+        {{0, "E1"}, {9, "far"}},                           // mostly empty
+        {{0, "E2"}, {1, "x"}, {2, "20"}},                  // dense
+        {{3, " "}, {8, "\t"}},                            // blank cells only: dropped
+        {{4, "  "}, {40, "past the header"}},              // only text past the header: kept, empty
+        {{1, "\u00a0"}, {7, "seven"}},
+    };
+    TableBuilder placedBuilder("f.xlsx", "S");
+    std::vector<std::vector<std::string>> fieldRows;
+    for (const Placed& row : rows) {
+        std::vector<PlacedCell> cells;
+        std::vector<std::string> fields;
+        for (const auto& [column, text] : row) {
+            std::string& store = placedBuilder.textStore();
+            cells.push_back({column, {static_cast<std::uint32_t>(store.size()), static_cast<std::uint32_t>(text.size())}});
+            store.append(text);
+            fields.resize(column + 1);
+            fields[column] = text;
+        }
+        placedBuilder.addPlacedRow(std::span<const PlacedCell>(cells));
+        fieldRows.push_back(fields);
+    }
+    EXPECT_EQ(describeTable(std::move(placedBuilder).build()), describeTable(buildTable(fieldRows, "f.xlsx", "S")));
+}
+
 }  // namespace
 }  // namespace tallyvane
