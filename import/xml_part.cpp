@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "import/import_error.h"
-#include "import/xlsx_utf8.h"
+#include "import/utf8.h"
 
 namespace tallyvane {
 namespace {

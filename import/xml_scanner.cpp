@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "import/utf8.h"
 #include "import/xml_part.h"
 
 namespace tallyvane {
@@ -182,24 +183,6 @@ private:
     std::vector<XmlAttribute> attributes_;
     bool rootSeen_ = false;
 };
-
-void appendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Decodes the reference that starts at raw[0] == '&'; returns its length.
 std::size_t appendReference(std::string_view raw, std::string& out) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "import/import_error.h"
-#include "import/xlsx_utf8.h"
+#include "import/utf8.h"
 #include "import/zip_inflate.h"
 
 namespace tallyvane {

@@ -1,4 +1,4 @@
-#include "import/xlsx_utf8.h"
+#include "import/utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -60,6 +60,30 @@ std::size_t wellFormedUtf8Prefix(std::string_view bytes) {
         pos += length;
     }
     return pos;
+}
+
+std::size_t utf8SequenceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t bad = 0;
+    return sequenceAt(text, 0, bad);
+}
+
+void appendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 std::string decodeUtf8Lossy(std::string_view bytes) {

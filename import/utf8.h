@@ -1,4 +1,4 @@
-// Lenient UTF-8 decoding: malformed sequences become U+FFFD, nothing fails.
+// UTF-8: checking, lenient decoding (malformed sequences become U+FFFD) and encoding.
 #pragma once
 
 #include <cstddef>
@@ -13,5 +13,12 @@ namespace tallyvane {
 // `bytes` with every maximal ill-formed subsequence replaced by one U+FFFD (the Unicode
 // practice that web browsers follow): "a\xFF\xC3" gives "a\uFFFD\uFFFD", "\xE2\x82" gives one.
 [[nodiscard]] std::string decodeUtf8Lossy(std::string_view bytes);
+
+// Length of the well-formed sequence at the start of `text`, or 0 when there is none (stray
+// continuation bytes, overlong forms, surrogates, code points past U+10FFFF, a cut-off end).
+[[nodiscard]] std::size_t utf8SequenceLength(std::string_view text);
+
+// Appends the UTF-8 encoding of a code point.
+void appendUtf8(char32_t c, std::string& out);
 
 }  // namespace tallyvane
