@@ -9,13 +9,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz/table_checks.h"
-#include "fuzz/zip_writer.h"
 #include "import/import_error.h"
 #include "import/workbook_reader.h"
+#include "tests/import/zip_test_writer.h"
 
 namespace {
 
@@ -32,14 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool deflate = (data[0] & 1) != 0;
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    std::vector<tallyvane::fuzz::ZipPart> parts;
+    std::vector<tallyvane::testing::ZipEntry> parts;
     for (const char* name : kPartNames) {
         const std::size_t end = rest.find(kSeparator);
-        parts.push_back({name, rest.substr(0, end)});
+        tallyvane::testing::ZipEntry part;
+        part.name = name;
+        part.content = std::string(rest.substr(0, end));
+        part.deflated = deflate;
+        parts.push_back(std::move(part));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + kSeparator.size());
     }
-    const std::string workbook = tallyvane::fuzz::writeZip(parts, deflate);
+    const std::string workbook = tallyvane::testing::makeZip(parts);
     try {
         const tallyvane::Table table = tallyvane::readWorkbookTable(workbook, "fuzz.xlsx");
         tallyvane::fuzz::checkTable(table, 199999);
