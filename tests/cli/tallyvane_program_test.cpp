@@ -17,16 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramRun;
 
-const std::string kSampleCsv =
-    "Employee,Change,Before,After\r\n"
-    "E-06 Sela Brandt,New on payroll,,\"130,000.00\"\r\n"
-    "E-07 Ulla Fenn,New on payroll,,\"99,000.00\"\r\n"
-    "E-04 Ines Valko,No longer on payroll,\"95,000.00\",\r\n"
-    "E-02 Tobin Reyes,Gross pay up 20.0%,\"140,000.00\",\"168,000.00\"\r\n"
-    "E-03 Lio Marsh,Bank account changed,PK10MEZN0000000000000003,PK99HABB0000000000000777\r\n"
-    "E-01 Mira Castell,Bank account shared with E-06 Sela Brandt,,PK10MEZN0000000000000001\r\n"
-    "E-06 Sela Brandt,Bank account shared with E-01 Mira Castell,,PK10MEZN0000000000000001\r\n";
-
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -116,7 +106,7 @@ TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
 TEST_F(TallyvaneProgram, WritesTheCsvExportAndTheDatedReport) {
     const ProgramRun check = checkSamples({"--csv", "changes.csv", "--report", "report.html", "--date", "2025-03-07"});
     ASSERT_EQ(check.exitCode, 0) << check.err;
-    EXPECT_EQ(readFile(folder() / "changes.csv"), kSampleCsv);
+    EXPECT_EQ(readFile(folder() / "changes.csv"), readFile(fs::path(TALLYVANE_TEST_DATA) / "sample-changes.csv"));
     EXPECT_EQ(readFile(folder() / "report.html"), readFile(fs::path(TALLYVANE_TEST_DATA) / "sample-report.html"));
 
     // Replacing an existing file leaves no temporary file behind.

@@ -11,6 +11,7 @@
 #include "core/tool_descriptor.h"
 #include "import/delimited_reader.h"
 #include "import/table.h"
+#include "tests/support/header_only_table.h"
 
 namespace tallyvane {
 namespace {
@@ -29,16 +30,6 @@ Table payroll(const std::vector<Employee>& employees) {
     std::vector<std::vector<std::string>> rows = {{"id", "gross", "bank", "name"}};
     for (const Employee& e : employees) rows.push_back({e.id, e.gross, e.bank, e.name});
     return buildTable(rows, "payroll.csv", std::nullopt);
-}
-
-// A header without data rows, as an empty sheet would give.
-Table headerOnly(const std::vector<std::string>& keys) {
-    auto data = std::make_shared<detail::TableData>();
-    data->headerLabels = keys;
-    data->headerKeys = keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) data->columnByKey[keys[i]] = i;
-    data->rowStarts.push_back(0);
-    return Table(std::move(data));
 }
 
 ValueMap choices(const std::string& bank = "bank", const std::string& name = "", const std::string& change = "10") {
@@ -322,7 +313,7 @@ TEST(ComparePayrolls, SamePayrollTwiceHasNothingToReview) {
 }
 
 TEST(ComparePayrolls, EmptyPayrollsGiveAnEmptyResult) {
-    const Table empty = headerOnly({"id", "gross", "bank", "name"});
+    const Table empty = testing::headerOnlyTable({"id", "gross", "bank", "name"});
     const ResultRecord result = compare(empty, empty);
     EXPECT_TRUE(result.findings.empty());
     EXPECT_EQ(result.metrics[0].value, "0");

@@ -9,6 +9,7 @@
 #include "core/columns.h"
 #include "core/tool_descriptor.h"
 #include "import/table.h"
+#include "tests/support/header_only_table.h"
 
 namespace tallyvane {
 namespace {
@@ -16,16 +17,6 @@ namespace {
 // A table with the given header labels and one data row, so that it takes part in choices.
 Table tableWithHeaders(const std::vector<std::string>& labels) {
     return buildTable({labels, std::vector<std::string>(labels.size(), "x")}, "test.csv", std::nullopt);
-}
-
-// A header without data rows; readers never build one, but the choice must not pick from it.
-Table headerOnlyTable(const std::vector<std::string>& keys) {
-    auto data = std::make_shared<detail::TableData>();
-    data->headerLabels = keys;
-    data->headerKeys = keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) data->columnByKey[keys[i]] = i;
-    data->rowStarts.push_back(0);
-    return Table(std::move(data));
 }
 
 const FieldDescriptor& field(const std::string& id) {
@@ -84,7 +75,7 @@ TEST(BestColumn, MatchesWhenTheColumnIsInsideTheAlias) {
 }
 
 TEST(BestColumn, NothingWithoutDataRowsOrMatches) {
-    EXPECT_EQ(bestColumn(headerOnlyTable({"employee", "gross"}), {"employee"}), "");
+    EXPECT_EQ(bestColumn(testing::headerOnlyTable({"employee", "gross"}), {"employee"}), "");
     EXPECT_EQ(bestColumn(tableWithHeaders({"Alpha", "Beta"}), {"gross", "salary"}), "");
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "sample_result.h"
 
 namespace tallyvane {
@@ -34,15 +39,10 @@ TEST(CsvExport, EscapesCellsWithFormulaGuardThenQuoting) {
 }
 
 TEST(CsvExport, WritesTheSampleResultAsTheWorkedExample) {
-    const std::string expected =
-        "Employee,Change,Before,After\r\n"
-        "E-06 Sela Brandt,New on payroll,,\"130,000.00\"\r\n"
-        "E-07 Ulla Fenn,New on payroll,,\"99,000.00\"\r\n"
-        "E-04 Ines Valko,No longer on payroll,\"95,000.00\",\r\n"
-        "E-02 Tobin Reyes,Gross pay up 20.0%,\"140,000.00\",\"168,000.00\"\r\n"
-        "E-03 Lio Marsh,Bank account changed,PK10MEZN0000000000000003,PK99HABB0000000000000777\r\n"
-        "E-01 Mira Castell,Bank account shared with E-06 Sela Brandt,,PK10MEZN0000000000000001\r\n"
-        "E-06 Sela Brandt,Bank account shared with E-01 Mira Castell,,PK10MEZN0000000000000001\r\n";
+    const std::filesystem::path reference = std::filesystem::path(TALLYVANE_TEST_DATA) / "sample-changes.csv";
+    std::ifstream in(reference, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty()) << "cannot read " << reference;
     EXPECT_EQ(csvText(testing::sampleResult().tables.at(0)), expected);
 }
 
