@@ -2,8 +2,6 @@
 // between them, in one linear pass over each table.
 #include "compare/compare_payrolls.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,21 +11,14 @@
 #include "compare/account_groups.h"
 #include "compare/account_key.h"
 #include "compare/amounts.h"
+#include "compare/change_list.h"
+#include "compare/comparison_inputs.h"
 #include "compare/employee_index.h"
 #include "compare/run_list.h"
-#include "core/analysis_error.h"
-#include "core/columns.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
 namespace {
-
-constexpr std::string_view arrow = " \xE2\x86\x92 ";  // " → "
-
-std::string valueOf(const ValueMap& values, const std::string& fieldId) {
-    const auto found = values.find(fieldId);
-    return found == values.end() ? std::string() : found->second;
-}
 
 // A chosen column, resolved once to its position; a table without the key reads empty cells.
 class Column {
@@ -71,45 +62,6 @@ struct Payroll {
     [[nodiscard]] double grossOf(std::size_t position) const { return grossByRow[employees.row(position)]; }
 };
 
-// Collects findings and the result table's rows, in recording order.
-class Recorder {
-public:
-    void record(const std::string& label, std::string text, std::string before, std::string after,
-                Severity severity) {
-        Finding finding;
-        finding.severity = severity;
-        finding.title = label + ": " + text;
-        finding.detail = before.empty() ? after : before + std::string(arrow) + after;
-        rows_.push_back({label, std::move(text), std::move(before), std::move(after)});
-        rowSeverities_.push_back(severity);
-        findings_.push_back(std::move(finding));
-    }
-
-    [[nodiscard]] std::size_t rowCount() const { return rows_.size(); }
-    [[nodiscard]] std::size_t highCount() const {
-        return static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
-    }
-
-    // The findings by severity rank, the table in recording order.
-    void finish(ResultRecord& result) && {
-        std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
-            return static_cast<int>(a.severity) < static_cast<int>(b.severity);
-        });
-        result.findings = std::move(findings_);
-        ResultTable table;
-        table.title = "Changes";
-        table.columns = {"Employee", "Change", "Before", "After"};
-        table.rows = std::move(rows_);
-        table.rowSeverities = std::move(rowSeverities_);
-        result.tables.push_back(std::move(table));
-    }
-
-private:
-    std::vector<std::vector<std::string>> rows_;
-    std::vector<std::optional<Severity>> rowSeverities_;
-    std::vector<Finding> findings_;
-};
-
 // "Bank account shared with " and the labels of the group's other members, in group order,
 // joined with ", ". Past 20 others only the first 20 are named, then " and <n> more": a
 // placeholder account carried by thousands of employees would otherwise give each of them a
@@ -132,27 +84,15 @@ std::string sharedWithText(const std::vector<std::string>& groupLabels, std::siz
 }  // namespace
 
 ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
-    const Table& previous = requireTable(tables, "prev", "previous payroll");
-    const Table& current = requireTable(tables, "cur", "current payroll");
-    const std::string idKey = requireColumn(values, "id", "employee ID");
-    const std::string grossKey = requireColumn(values, "gross", "gross pay");
-    const std::string bankKey = valueOf(values, "bank");
-    const std::string nameKey = valueOf(values, "name");
-    const double threshold = readChangeThreshold(values) / 100;
+    const ComparisonInputs inputs = readComparisonInputs(tables, values);
+    const Table& previous = inputs.previous;
+    const Table& current = inputs.current;
+    const bool checkBanks = !inputs.bankKey.empty();
 
-    for (const std::string* key : {&idKey, &grossKey, &bankKey}) {
-        if (key->empty()) continue;
-        if (!current.hasKey(*key)) {
-            throw AnalysisError("The current payroll has no \"" + *key +
-                                "\" column. Use the same column names in both files.");
-        }
-    }
-    const bool checkBanks = !bankKey.empty();
-
-    const Column previousId(previous, idKey), currentId(current, idKey);
-    const Column previousGross(previous, grossKey), currentGross(current, grossKey);
-    const Column previousBank(previous, bankKey), currentBank(current, bankKey);
-    const Column previousName(previous, nameKey), currentName(current, nameKey);
+    const Column previousId(previous, inputs.idKey), currentId(current, inputs.idKey);
+    const Column previousGross(previous, inputs.grossKey), currentGross(current, inputs.grossKey);
+    const Column previousBank(previous, inputs.bankKey), currentBank(current, inputs.bankKey);
+    const Column previousName(previous, inputs.nameKey), currentName(current, inputs.nameKey);
 
     const Payroll before(previous, previousId, previousGross);
     const Payroll now(current, currentId, currentGross);
@@ -160,7 +100,7 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     // Labels are built only for the employees that get a finding.
     const auto labelOf = [&](const Payroll& payroll, const Table& table, const Column& name, std::size_t position) {
         std::string label(payroll.employees.id(position));
-        if (!nameKey.empty()) {
+        if (!inputs.nameKey.empty()) {
             label += ' ';
             label += name.cellOf(table.row(payroll.employees.row(position)));
         }
@@ -171,7 +111,7 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
         return currentBank.cellOf(current.row(now.employees.row(position)));
     };
 
-    Recorder recorder;
+    ChangeList changes;
     const RunList<std::size_t> previousOf = before.employees.positionsOf<LargeAllocator<std::size_t>>(now.employees);
     std::vector<bool> stayed(before.employees.size(), false);
     for (std::size_t i = 0; i < now.employees.size(); ++i) {
@@ -179,36 +119,30 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
             stayed[previousOf[i]] = true;
             continue;
         }
-        recorder.record(currentLabel(i), "New on payroll", "", formatAmount(now.grossOf(i)), Severity::medium);
+        changes.record(currentLabel(i), "New on payroll", "", formatAmount(now.grossOf(i)), Severity::medium);
     }
 
     for (std::size_t i = 0; i < before.employees.size(); ++i) {
         if (stayed[i]) continue;
-        recorder.record(labelOf(before, previous, previousName, i), "No longer on payroll",
-                        formatAmount(before.grossOf(i)), "", Severity::low);
+        changes.record(labelOf(before, previous, previousName, i), "No longer on payroll",
+                       formatAmount(before.grossOf(i)), "", Severity::low);
     }
 
     for (std::size_t i = 0; i < now.employees.size(); ++i) {
         if (previousOf[i] == EmployeeIndex::absent) continue;
         const double was = before.grossOf(previousOf[i]);
         const double is = now.grossOf(i);
-        if (was != 0) {
-            // Measured against the magnitude, so a rise from a negative gross reads as a rise.
-            const double change = (is - was) / std::fabs(was);
-            if (std::fabs(change) > threshold) {
-                const std::string direction = is > was ? "up" : "down";
-                recorder.record(currentLabel(i), "Gross pay " + direction + " " + formatPercent(change, 1),
-                                formatAmount(was), formatAmount(is),
-                                change > 2 * threshold ? Severity::high : Severity::medium);
-            }
+        if (std::optional<PayChange> change = payChange(was, is, inputs.threshold)) {
+            changes.record(currentLabel(i), std::move(change->text), formatAmount(was), formatAmount(is),
+                           change->severity);
         }
         if (checkBanks) {
             const std::string_view previousAccount =
                 previousBank.cellOf(previous.row(before.employees.row(previousOf[i])));
             const std::string_view currentAccount = currentBankCell(i);
             if (!sameAccountKey(previousAccount, currentAccount)) {
-                recorder.record(currentLabel(i), "Bank account changed", std::string(previousAccount),
-                                std::string(currentAccount), Severity::high);
+                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccount),
+                               std::string(currentAccount), Severity::high);
             }
         }
     }
@@ -222,31 +156,13 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
             groupLabels.reserve(group.size());
             for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
             for (std::size_t k = 0; k < group.size(); ++k) {
-                recorder.record(groupLabels[k], sharedWithText(groupLabels, k), "",
-                                std::string(currentBankCell(group[k])), Severity::high);
+                changes.record(groupLabels[k], sharedWithText(groupLabels, k), "",
+                               std::string(currentBankCell(group[k])), Severity::high);
             }
         }
     }
 
-    ResultRecord result;
-    const std::size_t changes = recorder.rowCount();
-    const std::size_t high = recorder.highCount();
-    result.metrics = {
-        Metric{"Employees now", std::to_string(now.employees.size()), Tone::neutral},
-        Metric{"Gross change",
-               before.total == 0 ? "-" : formatPercent((now.total - before.total) / before.total, 1),
-               Tone::neutral},
-        Metric{"Changes to review", std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
-        Metric{"High risk", std::to_string(high), high == 0 ? Tone::good : Tone::bad},
-    };
-    result.summary = "Gross payroll went from " + formatAmount(before.total) + " to " + formatAmount(now.total) +
-                     ". " + std::to_string(changes) +
-                     " changes need a look: new and departed employees, pay changes over " +
-                     formatPercent(threshold, 0) +
-                     ", changed bank accounts and bank accounts shared by two people (a classic ghost-employee "
-                     "sign).";
-    std::move(recorder).finish(result);
-    return result;
+    return std::move(changes).finish(now.employees.size(), before.total, now.total, inputs.threshold);
 }
 
 }  // namespace tallyvane

@@ -6,23 +6,10 @@
 #include <cstdint>
 
 #include "core/analysis_error.h"
-#include "import/text_case.h"
-#include "import/white_space.h"
+#include "import/header_keys.h"
 
 namespace tallyvane {
 namespace {
-
-bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-// Keeps a-z and 0-9 of already lower-cased text.
-std::string keepLettersAndDigits(std::string_view lowered) {
-    std::string kept;
-    kept.reserve(lowered.size());
-    for (const char c : lowered) {
-        if (isAsciiLetterOrDigit(c)) kept.push_back(c);
-    }
-    return kept;
-}
 
 // "0", or up to ten digits without a leading zero, below 2^32 - 1.
 std::optional<std::uint64_t> indexValue(std::string_view key) {
@@ -37,39 +24,20 @@ std::optional<std::uint64_t> indexValue(std::string_view key) {
     return value;
 }
 
-bool holdsKey(const Table& table, std::string_view key) {
-    const auto& keys = table.headerKeys();
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 const Table* tableOf(const TableMap& tables, const std::string& slotId) {
     const auto found = tables.find(slotId);
     return found == tables.end() ? nullptr : &found->second;
 }
 
-std::string valueOf(const ValueMap& values, const std::string& fieldId) {
+}  // namespace
+
+std::string optionValue(const ValueMap& values, const std::string& fieldId) {
     const auto found = values.find(fieldId);
     return found == values.end() ? std::string() : found->second;
 }
 
-}  // namespace
-
-std::string normalizeHeader(std::string_view text) {
-    const std::string_view trimmed = trimWhiteSpace(text);
-    const bool ascii = std::all_of(trimmed.begin(), trimmed.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string kept;
-        kept.reserve(trimmed.size());
-        for (char c : trimmed) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (isAsciiLetterOrDigit(c)) kept.push_back(c);
-        }
-        return kept;
-    }
-    // A few non-ASCII letters lower-case to ASCII ones (the Kelvin sign gives "k").
-    return keepLettersAndDigits(lowerCase(trimmed));
-}
+// A header key's base: white space goes with every other character outside a-z and 0-9.
+std::string normalizeHeader(std::string_view text) { return headerKeyBase(text); }
 
 std::vector<std::string> orderHeaderKeys(const std::vector<std::string>& keys) {
     std::vector<std::pair<std::uint64_t, const std::string*>> indexLike;
@@ -117,8 +85,7 @@ void autoSelectColumns(const ToolDescriptor& tool, const TableMap& tables, Value
         if (field.kind != OptionKind::column) continue;
         const Table* table = tableOf(tables, field.input);
         if (table == nullptr) continue;
-        const std::string present = valueOf(values, field.id);
-        if (holdsKey(*table, present)) continue;
+        if (table->hasKey(optionValue(values, field.id))) continue;
         values[field.id] = field.aliases.empty() ? std::string() : bestColumn(*table, field.aliases);
     }
 }
@@ -134,7 +101,7 @@ ColumnEntries columnEntries(const FieldDescriptor& field, const TableMap& tables
             result.entries.push_back(ColumnEntry{keys[i], labelled ? labels[i] : keys[i]});
         }
     }
-    const std::string present = valueOf(values, field.id);
+    const std::string present = optionValue(values, field.id);
     for (std::size_t i = 0; i < result.entries.size(); ++i) {
         if (result.entries[i].key == present) {
             result.chosen = i;
@@ -152,7 +119,7 @@ const Table& requireTable(const TableMap& tables, const std::string& slotId, con
 }
 
 std::string requireColumn(const ValueMap& values, const std::string& fieldId, const std::string& label) {
-    std::string value = valueOf(values, fieldId);
+    std::string value = optionValue(values, fieldId);
     if (value.empty()) throw AnalysisError("Choose the " + label + " column.");
     return value;
 }

@@ -11,8 +11,11 @@
 
 namespace tallyvane {
 
-// Trimmed, lower-cased, only a-z and 0-9 kept.
+// Lower-cased, only a-z and 0-9 kept.
 [[nodiscard]] std::string normalizeHeader(std::string_view text);
+
+// The value of an option field; the empty text when it has none.
+[[nodiscard]] std::string optionValue(const ValueMap& values, const std::string& fieldId);
 
 // Index-like keys ("0", "17", ...) first by value, then the others in column order.
 [[nodiscard]] std::vector<std::string> orderHeaderKeys(const std::vector<std::string>& keys);

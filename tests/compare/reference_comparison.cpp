@@ -1,9 +1,9 @@
 // A plain reading of the comparison rules, with one hash map per lookup and every key
 // built as text: slow, and easy to check by eye. The tests compare the engine against it.
+// It shares the engine's input checks, pay-change rule and result assembly (pinned by the
+// engine's own tests); what it redoes is the matching of employees and accounts.
 #include "reference_comparison.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,33 +12,13 @@
 #include <vector>
 
 #include "compare/amounts.h"
-#include "core/analysis_error.h"
+#include "compare/change_list.h"
+#include "compare/comparison_inputs.h"
 #include "core/columns.h"
 #include "import/white_space.h"
 
 namespace tallyvane::reference {
 namespace {
-
-constexpr std::string_view arrow = " \xE2\x86\x92 ";  // " → "
-
-std::string valueOf(const ValueMap& values, const std::string& fieldId) {
-    const auto found = values.find(fieldId);
-    return found == values.end() ? std::string() : found->second;
-}
-
-// A chosen column, resolved once to its position; a table without the key reads empty cells.
-class Column {
-public:
-    Column(const Table& table, const std::string& key) {
-        if (!key.empty()) position_ = table.columnOf(key);
-    }
-    [[nodiscard]] std::string_view cellOf(const TableRow& row) const {
-        return position_ ? row.cell(*position_) : std::string_view();
-    }
-
-private:
-    std::optional<std::size_t> position_;
-};
 
 // One payroll's employees by ID, in the order their IDs first appear; a repeated ID takes
 // the later row's cells.
@@ -54,12 +34,12 @@ struct EmployeeIndex {
     }
 };
 
-EmployeeIndex indexById(const Table& table, const Column& idColumn) {
+EmployeeIndex indexById(const Table& table, const std::string& idKey) {
     EmployeeIndex index;
     const std::size_t rowCount = table.rowCount();
     index.positionById.reserve(rowCount);
     for (std::size_t r = 0; r < rowCount; ++r) {
-        const std::string_view id = trimWhiteSpace(idColumn.cellOf(table.row(r)));
+        const std::string_view id = trimWhiteSpace(table.row(r).cellText(idKey));
         const auto [found, inserted] = index.positionById.try_emplace(id, index.ids.size());
         if (inserted) {
             index.ids.push_back(id);
@@ -71,54 +51,15 @@ EmployeeIndex indexById(const Table& table, const Column& idColumn) {
     return index;
 }
 
-double grossOf(const Table& table, std::size_t row, const Column& grossColumn) {
-    return parseAmount(grossColumn.cellOf(table.row(row))).value_or(0);
+double grossOf(const Table& table, std::size_t row, const std::string& grossKey) {
+    return parseAmount(table.row(row).cellText(grossKey)).value_or(0);
 }
 
-double totalGross(const Table& table, const Column& grossColumn) {
+double totalGross(const Table& table, const std::string& grossKey) {
     double total = 0;
-    for (std::size_t r = 0; r < table.rowCount(); ++r) total += grossOf(table, r, grossColumn);
+    for (std::size_t r = 0; r < table.rowCount(); ++r) total += grossOf(table, r, grossKey);
     return total;
 }
-
-// Collects findings and the result table's rows, in recording order.
-class Recorder {
-public:
-    void record(const std::string& label, std::string text, std::string before, std::string after,
-                Severity severity) {
-        Finding finding;
-        finding.severity = severity;
-        finding.title = label + ": " + text;
-        finding.detail = before.empty() ? after : before + std::string(arrow) + after;
-        rows_.push_back({label, std::move(text), std::move(before), std::move(after)});
-        rowSeverities_.push_back(severity);
-        findings_.push_back(std::move(finding));
-    }
-
-    [[nodiscard]] std::size_t rowCount() const { return rows_.size(); }
-    [[nodiscard]] std::size_t highCount() const {
-        return static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
-    }
-
-    // The findings by severity rank, the table in recording order.
-    void finish(ResultRecord& result) && {
-        std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
-            return static_cast<int>(a.severity) < static_cast<int>(b.severity);
-        });
-        result.findings = std::move(findings_);
-        ResultTable table;
-        table.title = "Changes";
-        table.columns = {"Employee", "Change", "Before", "After"};
-        table.rows = std::move(rows_);
-        table.rowSeverities = std::move(rowSeverities_);
-        result.tables.push_back(std::move(table));
-    }
-
-private:
-    std::vector<std::vector<std::string>> rows_;
-    std::vector<std::optional<Severity>> rowSeverities_;
-    std::vector<Finding> findings_;
-};
 
 // "Bank account shared with " and the labels of the group's members other than `skipped`, in
 // group order: all of them up to 20, else the first 20 and how many more.
@@ -141,48 +82,29 @@ std::string sharedWithText(const std::vector<std::string>& labels, const std::ve
 }  // namespace
 
 ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) {
-    const Table& previous = requireTable(tables, "prev", "previous payroll");
-    const Table& current = requireTable(tables, "cur", "current payroll");
-    const std::string idKey = requireColumn(values, "id", "employee ID");
-    const std::string grossKey = requireColumn(values, "gross", "gross pay");
-    const std::string bankKey = valueOf(values, "bank");
-    const std::string nameKey = valueOf(values, "name");
-    const double threshold = readChangeThreshold(values) / 100;
+    const ComparisonInputs inputs = readComparisonInputs(tables, values);
+    const Table& previous = inputs.previous;
+    const Table& current = inputs.current;
+    const bool checkBanks = !inputs.bankKey.empty();
 
-    for (const std::string* key : {&idKey, &grossKey, &bankKey}) {
-        if (key->empty()) continue;
-        if (!current.hasKey(*key)) {
-            throw AnalysisError("The current payroll has no \"" + *key +
-                                "\" column. Use the same column names in both files.");
-        }
-    }
-    const bool checkBanks = !bankKey.empty();
+    const EmployeeIndex before = indexById(previous, inputs.idKey);
+    const EmployeeIndex now = indexById(current, inputs.idKey);
+    const double previousTotal = totalGross(previous, inputs.grossKey);
+    const double currentTotal = totalGross(current, inputs.grossKey);
 
-    const Column previousId(previous, idKey), currentId(current, idKey);
-    const Column previousGross(previous, grossKey), currentGross(current, grossKey);
-    const Column previousBank(previous, bankKey), currentBank(current, bankKey);
-    const Column previousName(previous, nameKey), currentName(current, nameKey);
-
-    const EmployeeIndex before = indexById(previous, previousId);
-    const EmployeeIndex now = indexById(current, currentId);
-    const double previousTotal = totalGross(previous, previousGross);
-    const double currentTotal = totalGross(current, currentGross);
-
-    const auto labelOf = [&](std::string_view id, const Table& table, std::size_t row, const Column& name) {
+    const auto labelOf = [&](std::string_view id, const Table& table, std::size_t row) {
         std::string label(id);
-        if (!nameKey.empty()) {
+        if (!inputs.nameKey.empty()) {
             label += ' ';
-            label += name.cellOf(table.row(row));
+            label += table.row(row).cellText(inputs.nameKey);
         }
         return label;
     };
     std::vector<std::string> currentLabels;
     currentLabels.reserve(now.ids.size());
-    for (std::size_t i = 0; i < now.ids.size(); ++i) {
-        currentLabels.push_back(labelOf(now.ids[i], current, now.rows[i], currentName));
-    }
+    for (std::size_t i = 0; i < now.ids.size(); ++i) currentLabels.push_back(labelOf(now.ids[i], current, now.rows[i]));
 
-    Recorder recorder;
+    ChangeList changes;
     std::vector<std::optional<std::size_t>> previousOf(now.ids.size());
     std::vector<bool> stayed(before.ids.size(), false);
     for (std::size_t i = 0; i < now.ids.size(); ++i) {
@@ -191,21 +113,21 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
             stayed[*previousOf[i]] = true;
             continue;
         }
-        recorder.record(currentLabels[i], "New on payroll", "",
-                        formatAmount(grossOf(current, now.rows[i], currentGross)), Severity::medium);
+        changes.record(currentLabels[i], "New on payroll", "",
+                       formatAmount(grossOf(current, now.rows[i], inputs.grossKey)), Severity::medium);
     }
 
     for (std::size_t i = 0; i < before.ids.size(); ++i) {
         if (stayed[i]) continue;
-        recorder.record(labelOf(before.ids[i], previous, before.rows[i], previousName), "No longer on payroll",
-                        formatAmount(grossOf(previous, before.rows[i], previousGross)), "", Severity::low);
+        changes.record(labelOf(before.ids[i], previous, before.rows[i]), "No longer on payroll",
+                       formatAmount(grossOf(previous, before.rows[i], inputs.grossKey)), "", Severity::low);
     }
 
     std::vector<std::string> accountKeys;
     if (checkBanks) {
         accountKeys.reserve(now.ids.size());
         for (std::size_t i = 0; i < now.ids.size(); ++i) {
-            accountKeys.push_back(normalizeHeader(currentBank.cellOf(current.row(now.rows[i]))));
+            accountKeys.push_back(normalizeHeader(current.row(now.rows[i]).cellText(inputs.bankKey)));
         }
     }
 
@@ -213,24 +135,17 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
         if (!previousOf[i]) continue;
         const std::size_t previousRow = before.rows[*previousOf[i]];
         const std::size_t currentRow = now.rows[i];
-        const double was = grossOf(previous, previousRow, previousGross);
-        const double is = grossOf(current, currentRow, currentGross);
-        if (was != 0) {
-            // Measured against the magnitude, so a rise from a negative gross reads as a rise.
-            const double change = (is - was) / std::fabs(was);
-            if (std::fabs(change) > threshold) {
-                const std::string direction = is > was ? "up" : "down";
-                recorder.record(currentLabels[i], "Gross pay " + direction + " " + formatPercent(change, 1),
-                                formatAmount(was), formatAmount(is),
-                                change > 2 * threshold ? Severity::high : Severity::medium);
-            }
+        const double was = grossOf(previous, previousRow, inputs.grossKey);
+        const double is = grossOf(current, currentRow, inputs.grossKey);
+        if (const std::optional<PayChange> change = payChange(was, is, inputs.threshold)) {
+            changes.record(currentLabels[i], change->text, formatAmount(was), formatAmount(is), change->severity);
         }
         if (checkBanks) {
-            const std::string_view previousAccount = previousBank.cellOf(previous.row(previousRow));
-            const std::string_view currentAccount = currentBank.cellOf(current.row(currentRow));
+            const std::string_view previousAccount = previous.row(previousRow).cellText(inputs.bankKey);
+            const std::string_view currentAccount = current.row(currentRow).cellText(inputs.bankKey);
             if (normalizeHeader(previousAccount) != accountKeys[i]) {
-                recorder.record(currentLabels[i], "Bank account changed", std::string(previousAccount),
-                                std::string(currentAccount), Severity::high);
+                changes.record(currentLabels[i], "Bank account changed", std::string(previousAccount),
+                               std::string(currentAccount), Severity::high);
             }
         }
     }
@@ -249,32 +164,13 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
         for (const std::vector<std::size_t>& group : groups) {
             if (group.size() < 2) continue;
             for (const std::size_t member : group) {
-                recorder.record(currentLabels[member],
-                                sharedWithText(currentLabels, group, member), "",
-                                std::string(currentBank.cellOf(current.row(now.rows[member]))), Severity::high);
+                changes.record(currentLabels[member], sharedWithText(currentLabels, group, member), "",
+                               std::string(current.row(now.rows[member]).cellText(inputs.bankKey)), Severity::high);
             }
         }
     }
 
-    ResultRecord result;
-    const std::size_t changes = recorder.rowCount();
-    const std::size_t high = recorder.highCount();
-    result.metrics = {
-        Metric{"Employees now", std::to_string(now.ids.size()), Tone::neutral},
-        Metric{"Gross change",
-               previousTotal == 0 ? "-" : formatPercent((currentTotal - previousTotal) / previousTotal, 1),
-               Tone::neutral},
-        Metric{"Changes to review", std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
-        Metric{"High risk", std::to_string(high), high == 0 ? Tone::good : Tone::bad},
-    };
-    result.summary = "Gross payroll went from " + formatAmount(previousTotal) + " to " + formatAmount(currentTotal) +
-                     ". " + std::to_string(changes) +
-                     " changes need a look: new and departed employees, pay changes over " +
-                     formatPercent(threshold, 0) +
-                     ", changed bank accounts and bank accounts shared by two people (a classic ghost-employee "
-                     "sign).";
-    std::move(recorder).finish(result);
-    return result;
+    return std::move(changes).finish(now.ids.size(), previousTotal, currentTotal, inputs.threshold);
 }
 
 }  // namespace tallyvane::reference

@@ -1,0 +1,71 @@
+#include "compare/change_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "compare/amounts.h"
+
+namespace tallyvane {
+namespace {
+
+constexpr std::string_view arrow = " \xE2\x86\x92 ";  // " → "
+
+}  // namespace
+
+std::optional<PayChange> payChange(double was, double is, double threshold) {
+    if (was == 0) return std::nullopt;
+    const double change = (is - was) / std::fabs(was);
+    if (std::fabs(change) > threshold) {
+        const std::string direction = is > was ? "up" : "down";
+        return PayChange{"Gross pay " + direction + " " + formatPercent(change, 1),
+                         change > 2 * threshold ? Severity::high : Severity::medium};
+    }
+    return std::nullopt;
+}
+
+void ChangeList::record(const std::string& label, std::string text, std::string before, std::string after,
+                        Severity severity) {
+    Finding finding;
+    finding.severity = severity;
+    finding.title = label + ": " + text;
+    finding.detail = before.empty() ? after : before + std::string(arrow) + after;
+    rows_.push_back({label, std::move(text), std::move(before), std::move(after)});
+    rowSeverities_.push_back(severity);
+    findings_.push_back(std::move(finding));
+}
+
+ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, double currentTotal,
+                                double threshold) && {
+    ResultRecord result;
+    const std::size_t changes = rows_.size();
+    const auto high = static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
+    result.metrics = {
+        Metric{"Employees now", std::to_string(employeesNow), Tone::neutral},
+        Metric{"Gross change",
+               previousTotal == 0 ? "-" : formatPercent((currentTotal - previousTotal) / previousTotal, 1),
+               Tone::neutral},
+        Metric{"Changes to review", std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
+        Metric{"High risk", std::to_string(high), high == 0 ? Tone::good : Tone::bad},
+    };
+    result.summary = "Gross payroll went from " + formatAmount(previousTotal) + " to " + formatAmount(currentTotal) +
+                     ". " + std::to_string(changes) +
+                     " changes need a look: new and departed employees, pay changes over " +
+                     formatPercent(threshold, 0) +
+                     ", changed bank accounts and bank accounts shared by two people (a classic ghost-employee "
+                     "sign).";
+
+    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
+        return static_cast<int>(a.severity) < static_cast<int>(b.severity);
+    });
+    result.findings = std::move(findings_);
+    ResultTable table;
+    table.title = "Changes";
+    table.columns = {"Employee", "Change", "Before", "After"};
+    table.rows = std::move(rows_);
+    table.rowSeverities = std::move(rowSeverities_);
+    result.tables.push_back(std::move(table));
+    return result;
+}
+
+}  // namespace tallyvane
