@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "import/import_error.h"
+#include "import/read_table_file.h"
 
 namespace tallyvane::cli {
 namespace {
@@ -84,7 +85,7 @@ FileBytes readPickedFile(const std::string& path, std::size_t sizeLimit) {
     if (S_ISDIR(status.st_mode)) throw readFailure(path, EISDIR);
     const bool sizeKnown = S_ISREG(status.st_mode);
     if (sizeKnown && static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
-        throw ImportError("The file is larger than " + std::to_string(sizeLimit / 1048576) + " MB.");
+        throw ImportError(fileTooLargeSentence(sizeLimit));
     }
 
     const std::size_t readLimit = sizeLimit + 1;

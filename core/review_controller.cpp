@@ -54,19 +54,7 @@ ReviewController::ReviewController(Dispatcher& dispatcher, const ToolDescriptor&
 
 ReviewController::~ReviewController() { *self_ = nullptr; }
 
-ReviewController::ObserverId ReviewController::addObserver(Observer observer) {
-    observers_.emplace_back(nextObserverId_, std::move(observer));
-    return nextObserverId_++;
-}
-
-void ReviewController::removeObserver(ObserverId id) {
-    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void ReviewController::notify() {
-    const auto observers = observers_;  // an observer may add or remove observers
-    for (const auto& [id, observer] : observers) observer();
-}
+void ReviewController::notify() { observers_.notifyAll(); }
 
 bool ReviewController::allInputsLoaded() const {
     return std::all_of(descriptor_.inputs.begin(), descriptor_.inputs.end(),
@@ -87,11 +75,17 @@ std::vector<Finding> ReviewController::visibleFindings() const {
     return findings;
 }
 
+std::optional<std::size_t> ReviewController::shownTableIndex() const {
+    if (!result_ || result_->tables.empty()) return std::nullopt;
+    const int last = static_cast<int>(result_->tables.size()) - 1;
+    return static_cast<std::size_t>(std::clamp(tableIndex_, 0, last));
+}
+
 std::vector<std::size_t> ReviewController::matchingRows() const {
     std::vector<std::size_t> rows;
-    if (!result_ || result_->tables.empty()) return rows;
-    const int last = static_cast<int>(result_->tables.size()) - 1;
-    const auto& table = result_->tables[static_cast<std::size_t>(std::clamp(tableIndex_, 0, last))];
+    const std::optional<std::size_t> shown = shownTableIndex();
+    if (!shown) return rows;
+    const auto& table = result_->tables[*shown];
     const std::string needle = lowerCase(trimWhiteSpace(query_));
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         if (needle.empty() || rowContains(table.rows[i], needle)) rows.push_back(i);

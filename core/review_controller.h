@@ -18,14 +18,15 @@
 #include "compare/result.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
+#include "shell/observer_list.h"
 #include "shell/platform.h"
 
 namespace tallyvane {
 
 class ReviewController {
 public:
-    using Observer = std::function<void()>;
-    using ObserverId = std::size_t;
+    using Observer = ObserverList<>::Observer;
+    using ObserverId = ObserverList<>::Id;
     // Reads a picked file's bytes into a Table on a worker; readTableFile unless replaced.
     using TableReader = Table (*)(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit);
 
@@ -36,8 +37,8 @@ public:
     ReviewController(const ReviewController&) = delete;
     ReviewController& operator=(const ReviewController&) = delete;
 
-    ObserverId addObserver(Observer observer);
-    void removeObserver(ObserverId id);
+    ObserverId addObserver(Observer observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ObserverId id) { observers_.remove(id); }
 
     // Fields.
     [[nodiscard]] const ToolDescriptor& descriptor() const { return descriptor_; }
@@ -57,7 +58,10 @@ public:
     [[nodiscard]] std::vector<std::string> headerKeys(const std::string& slotId) const;
     // The result's findings, only those of the severity filter when one is set.
     [[nodiscard]] std::vector<Finding> visibleFindings() const;
-    // Positions of the rows of the shown result table (tableIndex clamped) that contain the
+    // The position of the result table on show: tableIndex clamped to the result's tables;
+    // none without a result table.
+    [[nodiscard]] std::optional<std::size_t> shownTableIndex() const;
+    // Positions of the rows of the shown result table that contain the
     // trimmed query, ignoring letter case; every row for a blank query.
     [[nodiscard]] std::vector<std::size_t> matchingRows() const;
 
@@ -93,8 +97,7 @@ private:
     int tableIndex_ = 0;
     std::string query_;
 
-    std::vector<std::pair<ObserverId, Observer>> observers_;
-    ObserverId nextObserverId_ = 1;
+    ObserverList<> observers_;
     // Outcomes that arrive after the controller is gone are dropped.
     std::shared_ptr<ReviewController*> self_;
 };

@@ -28,10 +28,14 @@ bool looksLikeArchive(std::string_view bytes) {
 
 }  // namespace
 
+std::string fileTooLargeSentence(std::size_t sizeLimit) {
+    return "The file is larger than " + std::to_string(sizeLimit / 1048576) + " MB.";
+}
+
 Table readTableFile(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit) {
     if (bytes.empty()) throw ImportError("The file is empty.");
     if (bytes.size() > sizeLimit) {
-        throw ImportError("The file is larger than " + std::to_string(sizeLimit / 1048576) + " MB.");
+        throw ImportError(fileTooLargeSentence(sizeLimit));
     }
     const std::string name = lowerCase(fileName);
     if (endsWith(name, ".xlsx") || endsWith(name, ".xlsm") || looksLikeArchive(bytes)) {

@@ -1,18 +1,17 @@
 // A value whose observers are told when it changes to a different value.
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <utility>
-#include <vector>
+
+#include "shell/observer_list.h"
 
 namespace tallyvane {
 
 template <class T>
 class Observable {
 public:
-    using Observer = std::function<void(const T&)>;
-    using SubscriptionId = std::size_t;
+    using Observer = typename ObserverList<const T&>::Observer;
+    using SubscriptionId = typename ObserverList<const T&>::Id;
 
     explicit Observable(T initial) : value_(std::move(initial)) {}
 
@@ -23,23 +22,15 @@ public:
     void set(T value) {
         if (value == value_) return;
         value_ = std::move(value);
-        const auto observers = observers_;  // an observer may subscribe or unsubscribe
-        for (const auto& [id, observer] : observers) observer(value_);
+        observers_.notifyAll(value_);
     }
 
-    SubscriptionId subscribe(Observer observer) {
-        observers_.emplace_back(nextId_, std::move(observer));
-        return nextId_++;
-    }
-
-    void unsubscribe(SubscriptionId id) {
-        std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
-    }
+    SubscriptionId subscribe(Observer observer) { return observers_.add(std::move(observer)); }
+    void unsubscribe(SubscriptionId id) { observers_.remove(id); }
 
 private:
     T value_;
-    std::vector<std::pair<SubscriptionId, Observer>> observers_;
-    SubscriptionId nextId_ = 1;
+    ObserverList<const T&> observers_;
 };
 
 }  // namespace tallyvane

@@ -72,8 +72,7 @@ ReviewControllerAdapter* qmlInstance = nullptr;
 [[nodiscard]] QVariantList fieldList(const ToolDescriptor& tool, const TableMap& tables, const ValueMap& values) {
     QVariantList fields;
     for (const FieldDescriptor& field : tool.fields) {
-        const auto value = values.find(field.id);
-        const std::string present = value == values.end() ? std::string() : value->second;
+        const std::string present = optionValue(values, field.id);
         QVariantList entries;
         int chosenIndex = -1;
         if (field.kind == OptionKind::column) {
@@ -243,11 +242,11 @@ void ReviewControllerAdapter::refreshRows() {
     matchingRows_.clear();
     matchingRowCount_ = 0;
     shownTableIndex_ = -1;
-    if (!result_ || result_->tables.empty()) return;
+    const std::optional<std::size_t> tablePosition = controller_.shownTableIndex();
+    if (!tablePosition) return;
 
-    const int last = static_cast<int>(result_->tables.size()) - 1;
-    shownTableIndex_ = std::clamp(tableIndex_, 0, last);
-    const ResultTable& table = result_->tables[static_cast<std::size_t>(shownTableIndex_)];
+    shownTableIndex_ = static_cast<int>(*tablePosition);
+    const ResultTable& table = controller_.result()->tables[*tablePosition];
     const std::vector<std::size_t> positions = controller_.matchingRows();
     matchingRowCount_ = static_cast<int>(positions.size());
     const auto shown = std::min<std::size_t>(positions.size(), kShownRowLimit);
@@ -269,8 +268,7 @@ void ReviewControllerAdapter::loadFileFromUrl(const QString& slotId, const QUrl&
     // The reported size is checked before anything is read, so an oversized file never
     // reaches memory. A size that cannot be learned does not stop the read.
     if (info.isFile() && info.size() > static_cast<qint64>(kPickedFileSizeLimit)) {
-        emit transientMessage(
-            QStringLiteral("The file is larger than %1 MB.").arg(kPickedFileSizeLimit / 1048576));
+        emit transientMessage(text(fileTooLargeSentence(kPickedFileSizeLimit)));
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) return;
