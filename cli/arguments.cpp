@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <array>
+#include <chrono>
 
 namespace tallyvane::cli {
 namespace {
@@ -14,15 +15,6 @@ constexpr std::array kColumnOptions = {
 
 [[nodiscard]] bool isHelp(std::string_view argument) {
     return argument == "-h" || argument == "--help" || argument == "help";
-}
-
-[[nodiscard]] bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-[[nodiscard]] unsigned daysInMonth(int year, unsigned month) {
-    constexpr unsigned days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
 [[nodiscard]] std::optional<unsigned> readDigits(std::string_view text) {
@@ -95,9 +87,11 @@ std::optional<CalendarDate> parseIsoDate(std::string_view text) {
     const auto year = readDigits(text.substr(0, 4));
     const auto month = readDigits(text.substr(5, 2));
     const auto day = readDigits(text.substr(8, 2));
-    if (!year || !month || !day || *year == 0 || *month < 1 || *month > 12) return std::nullopt;
+    if (!year || !month || !day || *year == 0) return std::nullopt;
     const int y = static_cast<int>(*year);
-    if (*day < 1 || *day > daysInMonth(y, *month)) return std::nullopt;
+    if (!std::chrono::year_month_day(std::chrono::year(y), std::chrono::month(*month), std::chrono::day(*day)).ok()) {
+        return std::nullopt;
+    }
     return CalendarDate{y, *month, *day};
 }
 

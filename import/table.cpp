@@ -226,10 +226,6 @@ Table TableBuilder::build() && {
     return Table(std::move(data_));
 }
 
-}  // namespace tallyvane
-
-namespace tallyvane {
-
 Table buildTable(const std::vector<std::vector<std::string>>& rows, std::string sourceName,
                  std::optional<std::string> sheetName) {
     TableBuilder builder(std::move(sourceName), std::move(sheetName));

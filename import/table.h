@@ -177,10 +177,6 @@ private:
     std::vector<PlacedCell> placedCells_;
 };
 
-}  // namespace tallyvane
-
-namespace tallyvane {
-
 // Builds a Table from raw rows of untrimmed fields (the first non-blank row is the header).
 // Throws ImportError "The file needs a header row and at least one data row." when fewer
 // than two non-blank rows remain.

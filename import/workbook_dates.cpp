@@ -1,9 +1,9 @@
 #include "import/workbook_dates.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 
+#include "import/number_text.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -44,18 +44,6 @@ std::string withoutEscapes(std::string_view code) {
     return kept;
 }
 
-// A decimal number in the whole text, an optional sign included.
-std::optional<double> parseNumber(std::string_view text) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-')) return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 bool isBuiltInDateFormat(std::int64_t id) {
@@ -76,7 +64,7 @@ bool isDateFormatCode(std::string_view formatCode) {
 }
 
 std::optional<std::string> dateTextOfSerial(std::string_view cellText, bool date1904) {
-    const std::optional<double> serial = parseNumber(trimWhiteSpace(cellText));
+    const std::optional<double> serial = parseNumberText<double>(trimWhiteSpace(cellText));
     if (!serial || !std::isfinite(*serial) || std::fabs(*serial) > kLargestSerial) return std::nullopt;
 
     using namespace std::chrono;

@@ -1,9 +1,9 @@
 #include "import/workbook_parts.h"
 
-#include <charconv>
 #include <unordered_set>
 
 #include "import/import_error.h"
+#include "import/number_text.h"
 #include "import/workbook_dates.h"
 #include "import/xml_part.h"
 #include "import/xml_scanner.h"
@@ -68,17 +68,6 @@ void readSharedStringTree(XmlText text, std::string& store, std::vector<TextSpan
 }
 
 }  // namespace
-
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-')) return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string sheetRelationshipId(pugi::xml_node sheet) {
     for (const pugi::xml_attribute attribute : sheet.attributes()) {

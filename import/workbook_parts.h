@@ -33,7 +33,4 @@ enum class XmlReading { scanThenTree, scanOnly, treeOnly };
 // time; empty when the part or its cell formats are missing.
 [[nodiscard]] std::vector<bool> readDateStyles(XlsxArchive& archive);
 
-// Decimal digits with an optional sign, the whole text; none otherwise or on overflow.
-[[nodiscard]] std::optional<std::int64_t> parseInteger(std::string_view text);
-
 }  // namespace tallyvane

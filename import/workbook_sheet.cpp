@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "import/import_error.h"
+#include "import/number_text.h"
 #include "import/white_space.h"
 #include "import/workbook_dates.h"
 #include "import/xml_part.h"

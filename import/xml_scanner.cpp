@@ -18,14 +18,6 @@ bool isNameStart(char c) {
 }
 bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
 class Scanner {
 public:
     Scanner(std::string_view text, XmlScanHandler& handler)
@@ -91,7 +83,7 @@ private:
     void endTag() {
         p_ += 2;
         const std::string_view closing = name();
-        if (open_.empty() || !sameName(closing, open_.back())) decline();
+        if (open_.empty() || closing != open_.back()) decline();
         skipSpace();
         if (p_ >= end_ || *p_ != '>') decline();
         ++p_;

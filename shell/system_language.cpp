@@ -25,13 +25,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kReplace
     {"pry", "prt"},
 }};
 
-[[nodiscard]] bool isSupported(std::string_view code) {
-    for (const auto& language : supportedLanguages()) {
-        if (language.code == code) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string languageOfLocale(std::string_view localeTag) {
@@ -50,7 +43,7 @@ std::string detectSystemLanguage(SystemLocales& locales) {
     try {
         for (const auto& tag : locales.preferredLocales()) {
             auto code = languageOfLocale(tag);
-            if (isSupported(code)) return code;
+            if (resolveLanguage(code).code == code) return code;
         }
     } catch (...) {
         // Whatever goes wrong, the interface falls back to English.
