@@ -2,24 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/file_bytes.h"
+
 namespace tallyvane::testing {
-namespace {
-
-std::string readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) {
@@ -51,8 +41,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     ProgramRun run;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = readWhole(outPath);
-    run.err = readWhole(errPath);
+    run.out = fileBytes(outPath);
+    run.err = fileBytes(errPath);
     std::filesystem::remove_all(capture);
     return run;
 }

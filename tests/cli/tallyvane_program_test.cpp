@@ -4,25 +4,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/tool_descriptor.h"
 #include "run_program.h"
+#include "tests/support/file_bytes.h"
 
 namespace tallyvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::fileBytes;
 using testing::ProgramRun;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -56,7 +50,7 @@ private:
 
 TEST_F(TallyvaneProgram, SamplesAreTheBuiltInTexts) {
     for (const InputSlot& slot : payrollTool().inputs) {
-        EXPECT_EQ(readFile(folder() / ("sample-" + slot.id + ".csv")), slot.sample) << slot.id;
+        EXPECT_EQ(fileBytes(folder() / ("sample-" + slot.id + ".csv")), slot.sample) << slot.id;
     }
 }
 
@@ -106,8 +100,8 @@ TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
 TEST_F(TallyvaneProgram, WritesTheCsvExportAndTheDatedReport) {
     const ProgramRun check = checkSamples({"--csv", "changes.csv", "--report", "report.html", "--date", "2025-03-07"});
     ASSERT_EQ(check.exitCode, 0) << check.err;
-    EXPECT_EQ(readFile(folder() / "changes.csv"), readFile(fs::path(TALLYVANE_TEST_DATA) / "sample-changes.csv"));
-    EXPECT_EQ(readFile(folder() / "report.html"), readFile(fs::path(TALLYVANE_TEST_DATA) / "sample-report.html"));
+    EXPECT_EQ(fileBytes(folder() / "changes.csv"), fileBytes(fs::path(TALLYVANE_TEST_DATA) / "sample-changes.csv"));
+    EXPECT_EQ(fileBytes(folder() / "report.html"), fileBytes(fs::path(TALLYVANE_TEST_DATA) / "sample-report.html"));
 
     // Replacing an existing file leaves no temporary file behind.
     ASSERT_EQ(checkSamples({"--csv", "changes.csv"}).exitCode, 0);

@@ -9,6 +9,7 @@
 #include "core/columns.h"
 #include "core/tool_descriptor.h"
 #include "import/table.h"
+#include "tests/support/error_sentence.h"
 #include "tests/support/header_only_table.h"
 
 namespace tallyvane {
@@ -155,21 +156,13 @@ TEST(ColumnEntries, WithoutATable) {
 TEST(RequireLookups, FailWithTheSentenceForTheUser) {
     const TableMap tables = {{"prev", tableWithHeaders({"a"})}};
     EXPECT_EQ(&requireTable(tables, "prev", "previous payroll"), &tables.at("prev"));
-    try {
-        (void)requireTable(tables, "cur", "current payroll");
-        FAIL() << "no error";
-    } catch (const AnalysisError& error) {
-        EXPECT_EQ(error.message(), "Add the current payroll first.");
-    }
+    EXPECT_EQ(testing::errorSentence<AnalysisError>([&] { (void)requireTable(tables, "cur", "current payroll"); }),
+              "Add the current payroll first.");
 
     EXPECT_EQ(requireColumn({{"id", "employee"}}, "id", "employee ID"), "employee");
     for (const ValueMap& values : {ValueMap{}, ValueMap{{"id", ""}}}) {
-        try {
-            (void)requireColumn(values, "id", "employee ID");
-            FAIL() << "no error";
-        } catch (const AnalysisError& error) {
-            EXPECT_EQ(error.message(), "Choose the employee ID column.");
-        }
+        EXPECT_EQ(testing::errorSentence<AnalysisError>([&] { (void)requireColumn(values, "id", "employee ID"); }),
+                  "Choose the employee ID column.");
     }
 }
 

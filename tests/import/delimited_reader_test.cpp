@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "import/delimited_reader.h"
-#include "import/import_error.h"
 #include "table_test_support.h"
+#include "tests/support/error_sentence.h"
 
 namespace tallyvane {
 namespace {
@@ -21,30 +19,16 @@ std::string utf16Le(std::u16string_view text) {
     return bytes;
 }
 
-// The message of the ImportError that `read` throws, or "(no error)".
-std::string importErrorOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const ImportError& error) {
-        return error.message();
-    }
-    return "(no error)";
-}
-
 // The reader's Table, pictured, or the sentence of its error.
 std::string readPictured(std::string_view bytes) {
-    std::string picture;
-    const std::string error = importErrorOf([&] { picture = describeTable(readDelimitedTable(bytes, "pay.csv")); });
-    return error == "(no error)" ? picture : "error: " + error;
+    return testing::pictureOrError([&] { return describeTable(readDelimitedTable(bytes, "pay.csv")); });
 }
 
 // The same through the separate steps: decoded text, raw rows, then the building step.
 std::string readStepByStep(std::string_view bytes) {
-    std::string picture;
-    const std::string error = importErrorOf([&] {
-        picture = describeTable(buildTable(parseDelimitedRows(decodeTableText(bytes)), "pay.csv", std::nullopt));
+    return testing::pictureOrError([&] {
+        return describeTable(buildTable(parseDelimitedRows(decodeTableText(bytes)), "pay.csv", std::nullopt));
     });
-    return error == "(no error)" ? picture : "error: " + error;
 }
 
 const std::string kHeaderOnly = "error: The file needs a header row and at least one data row.";
@@ -135,8 +119,8 @@ TEST(ReadDelimitedTable, AcceptsTheHeaderAnd200000DataRowsAndNoMore) {
     };
     for (const Case& c : cases) {
         if (c.dataRows == 0) {
-            EXPECT_EQ(importErrorOf([&] { (void)readDelimitedTable(c.text, "f.csv"); }), tooMany) << "case: " << c.name;
-            EXPECT_EQ(importErrorOf([&] { (void)parseDelimitedRows(c.text); }), tooMany) << "case: " << c.name;
+            EXPECT_EQ(testing::importSentence([&] { (void)readDelimitedTable(c.text, "f.csv"); }), tooMany) << "case: " << c.name;
+            EXPECT_EQ(testing::importSentence([&] { (void)parseDelimitedRows(c.text); }), tooMany) << "case: " << c.name;
             continue;
         }
         const Table table = readDelimitedTable(c.text, "f.csv");

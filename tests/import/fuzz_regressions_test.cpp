@@ -8,9 +8,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +19,7 @@
 #include "import/import_error.h"
 #include "import/workbook_reader.h"
 #include "import/zip_archive.h"
+#include "tests/support/file_bytes.h"
 
 namespace tallyvane {
 namespace {
@@ -65,11 +64,6 @@ std::vector<fs::path> regressionFiles() {
     return files;
 }
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class FuzzRegression : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(FuzzRegression, GivesTableOrImportError) {
@@ -78,7 +72,7 @@ TEST_P(FuzzRegression, GivesTableOrImportError) {
     const auto reader = readers().find(target);
     ASSERT_NE(reader, readers().end()) << "no reader for the folder " << target;
     try {
-        reader->second(fileBytes(file));
+        reader->second(testing::fileBytes(file));
     } catch (const ImportError&) {
     } catch (const std::exception& error) {
         FAIL() << "threw something other than an ImportError: " << error.what();

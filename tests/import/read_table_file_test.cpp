@@ -7,16 +7,12 @@
 namespace tallyvane {
 namespace {
 
-using testing::importSentence;
-
 // The reader's Table as "source [sheet]: labels / rows", or "error: " + sentence.
 std::string readPictured(std::string_view bytes, const std::string& name, std::size_t limit = kDefaultFileSizeLimit) {
-    std::string picture;
-    const std::string sentence = importSentence([&] {
+    return testing::pictureOrError([&] {
         const Table table = readTableFile(bytes, name, limit);
-        picture = table.sourceName() + " [" + table.sheetName().value_or("-") + "]\n" + testing::rowsPicture(table);
+        return table.sourceName() + " [" + table.sheetName().value_or("-") + "]\n" + testing::rowsPicture(table);
     });
-    return sentence == "(no error)" ? picture : "error: " + sentence;
 }
 
 const std::string kWorkbook = testing::makeWorkbook(testing::worksheetXml(

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "import/import_error.h"
 #include "table_test_support.h"
+#include "tests/support/error_sentence.h"
 
 namespace tallyvane {
 namespace {
@@ -23,12 +23,9 @@ TEST(BuildTable, RefusesFewerThanTwoNonBlankRows) {
         {"blank rows only", {{""}, {"\t", "\r"}}},
     };
     for (const Case& c : cases) {
-        try {
-            (void)buildTable(c.rows, "f.csv", std::nullopt);
-            ADD_FAILURE() << "no error for case: " << c.name;
-        } catch (const ImportError& error) {
-            EXPECT_EQ(error.message(), "The file needs a header row and at least one data row.") << "case: " << c.name;
-        }
+        EXPECT_EQ(testing::importSentence([&] { (void)buildTable(c.rows, "f.csv", std::nullopt); }),
+                  "The file needs a header row and at least one data row.")
+            << "case: " << c.name;
     }
 }
 

@@ -1,21 +1,18 @@
 // Workbooks written by real spreadsheet programs (made by scripts/make-xlsx-fixtures).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "import/read_table_file.h"
 #include "import/workbook_parts.h"
 #include "import/xml_scanner.h"
 #include "import/zip_archive.h"
+#include "tests/support/file_bytes.h"
 #include "workbook_test_support.h"
 
 namespace tallyvane {
 namespace {
 
 std::string fixtureBytes(const std::string& name) {
-    std::ifstream in(std::string(TALLYVANE_TEST_DATA) + "/xlsx/" + name, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes = testing::fileBytes(std::string(TALLYVANE_TEST_DATA) + "/xlsx/" + name);
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
 }

@@ -1,6 +1,5 @@
 #include "workbook_test_support.h"
 
-#include "import/import_error.h"
 #include "import/workbook_reader.h"
 #include "import/workbook_sheet.h"
 #include "import/xml_scanner.h"
@@ -21,22 +20,13 @@ std::string rowsPicture(const Table& table) {
     return out;
 }
 
-std::string importSentence(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const ImportError& error) {
-        return error.message();
-    }
-    return "(no error)";
-}
-
 std::string readWorkbookPictured(std::string_view bytes) {
-    std::string picture;
-    const std::string sentence = importSentence([&] {
+    return pictureOrError([&] {
         const Table table = readWorkbookTable(bytes, "book.xlsx");
-        picture.append("[").append(table.sheetName().value_or("(none)")).append("]\n").append(rowsPicture(table));
+        std::string picture = "[";
+        picture.append(table.sheetName().value_or("(none)")).append("]\n").append(rowsPicture(table));
+        return picture;
     });
-    return sentence == "(no error)" ? picture : "error: " + sentence;
 }
 
 std::string worksheetPictured(std::string_view sheetXml, XmlReading reading, const std::vector<std::string>& sharedStrings,
@@ -49,12 +39,9 @@ std::string worksheetPictured(std::string_view sheetXml, XmlReading reading, con
         input.textStore += text;
     }
     input.dateStyles = dateStyles;
-    std::string picture;
     try {
-        const std::string sentence = importSentence([&] {
-            picture = rowsPicture(readWorksheetTable(ByteBuffer(sheetXml), std::move(input), reading));
-        });
-        return sentence == "(no error)" ? picture : "error: " + sentence;
+        return pictureOrError(
+            [&] { return rowsPicture(readWorksheetTable(ByteBuffer(sheetXml), std::move(input), reading)); });
     } catch (const XmlScanDeclined&) {
         return "declined";
     }

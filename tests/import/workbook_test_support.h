@@ -8,14 +8,12 @@
 
 #include "import/table.h"
 #include "import/workbook_parts.h"
+#include "tests/support/error_sentence.h"
 
 namespace tallyvane::testing {
 
 // "a|b\n1|2\n": the header labels, then each row's cells across the header's width.
 [[nodiscard]] std::string rowsPicture(const Table& table);
-
-// The sentence of the ImportError that `run` throws, or "(no error)".
-[[nodiscard]] std::string importSentence(const std::function<void()>& run);
 
 // "[sheet name]\n" + rowsPicture of readWorkbookTable, or "error: " + its sentence.
 [[nodiscard]] std::string readWorkbookPictured(std::string_view bytes);

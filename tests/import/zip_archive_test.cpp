@@ -3,35 +3,26 @@
 #include <functional>
 
 #include "import/bounded_sink.h"
-#include "import/import_error.h"
 #include "import/workbook_reader.h"
 #include "import/zip_archive.h"
 #include "import/zip_inflate.h"
+#include "tests/support/error_sentence.h"
 #include "zip_test_writer.h"
 
 namespace tallyvane {
 namespace {
 
+using testing::importSentence;
 using testing::ZipEntry;
 
 constexpr std::uint32_t kLimit = 33554432;
 
-// The sentence of the ImportError that `run` throws, or "(no error)".
-std::string sentenceOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const ImportError& error) {
-        return error.message();
-    }
-    return "(no error)";
-}
-
 std::string openSentence(const std::string& zip) {
-    return sentenceOf([&] { (void)openArchive(zip); });
+    return importSentence([&] { (void)openArchive(zip); });
 }
 
 std::string readSentence(const std::string& zip, std::string_view name) {
-    return sentenceOf([&] {
+    return importSentence([&] {
         XlsxArchive archive = openArchive(zip);
         (void)requireEntry(archive, name);
     });
@@ -233,8 +224,8 @@ TEST(ReadEntry, CountsEveryReadAgainstTheTotalAndStaysRefused) {
     EXPECT_EQ(requireEntry(archive, "big.xml").size(), kLimit);
     EXPECT_EQ(requireEntry(archive, "big.xml").size(), kLimit) << "64 MiB handed out in all: the limit itself";
     const auto third = [&] { (void)requireEntry(archive, "small.xml"); };
-    EXPECT_EQ(sentenceOf(third), "This XLSX file is too large to open safely.");
-    EXPECT_EQ(sentenceOf(third), "This XLSX file is too large to open safely.");
+    EXPECT_EQ(importSentence(third), "This XLSX file is too large to open safely.");
+    EXPECT_EQ(importSentence(third), "This XLSX file is too large to open safely.");
     EXPECT_EQ(archive.bytesHandedOut, 2ull * kLimit + 2);
 }
 
@@ -255,14 +246,14 @@ TEST(ReadEntry, LooksUpNormalisedNamesCaseSensitively) {
     EXPECT_FALSE(readEntry(archive, "XL/workbook.xml").has_value());
     EXPECT_EQ(requireEntry(archive, "xl\\back.xml").view(), "back");
     EXPECT_FALSE(readEntry(archive, "xl/back.xml").has_value()) << "backslashes are not separators";
-    EXPECT_EQ(sentenceOf([&] { (void)requireEntry(archive, "xl/sharedStrings.xml"); }),
+    EXPECT_EQ(importSentence([&] { (void)requireEntry(archive, "xl/sharedStrings.xml"); }),
               "The XLSX file is missing xl/sharedStrings.xml.");
 }
 
 TEST(OpenArchive, AnEmptyArchiveOpensAndTheWorkbookIsMissing) {
     const std::string empty = testing::makeZip({});
     EXPECT_TRUE(openArchive(empty).entries.empty());
-    EXPECT_EQ(sentenceOf([&] { (void)readWorkbookTable(empty, "empty.xlsx"); }),
+    EXPECT_EQ(importSentence([&] { (void)readWorkbookTable(empty, "empty.xlsx"); }),
               "The XLSX file is missing xl/workbook.xml.");
 }
 
@@ -285,7 +276,7 @@ TEST(ReadU16AndU32, RefuseReadsOutsideTheBytes) {
     for (const auto& read : std::vector<std::function<void()>>{
              [&] { (void)readU16(bytes, 3); }, [&] { (void)readU32(bytes, 1); }, [&] { (void)readU16(bytes, -1); },
              [&] { (void)readU32(bytes, INT64_MAX); }}) {
-        EXPECT_EQ(sentenceOf(read), "The XLSX archive is truncated.");
+        EXPECT_EQ(importSentence(read), "The XLSX archive is truncated.");
     }
 }
 

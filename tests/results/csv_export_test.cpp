@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "sample_result.h"
@@ -39,11 +36,7 @@ TEST(CsvExport, EscapesCellsWithFormulaGuardThenQuoting) {
 }
 
 TEST(CsvExport, WritesTheSampleResultAsTheWorkedExample) {
-    const std::filesystem::path reference = std::filesystem::path(TALLYVANE_TEST_DATA) / "sample-changes.csv";
-    std::ifstream in(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(expected.empty()) << "cannot read " << reference;
-    EXPECT_EQ(csvText(testing::sampleResult().tables.at(0)), expected);
+    testing::expectMatchesReference(csvText(testing::sampleResult().tables.at(0)), "sample-changes.csv");
 }
 
 TEST(CsvExport, TableWithoutRowsIsTheHeaderLineAlone) {

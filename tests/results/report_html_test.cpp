@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "sample_result.h"
 
 namespace tallyvane {
@@ -18,13 +14,6 @@ ToolDescriptor toolTitled(std::string title) {
     return tool;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::size_t countOf(const std::string& text, std::string_view piece) {
     std::size_t count = 0;
     for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) {
@@ -33,26 +22,9 @@ std::size_t countOf(const std::string& text, std::string_view piece) {
     return count;
 }
 
-// Compares with a reference file; on a mismatch writes the actual page beside the build
-// output and says where the two first differ.
-void expectMatchesReference(const std::string& actual, const std::string& referenceName) {
-    const std::filesystem::path reference = std::filesystem::path(TALLYVANE_TEST_DATA) / referenceName;
-    const std::string expected = readFile(reference);
-    if (actual == expected) return;
-    const std::filesystem::path written = std::filesystem::path(TALLYVANE_TEST_OUTPUT) / referenceName;
-    std::ofstream(written, std::ios::binary) << actual;
-    std::size_t at = 0;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-    const std::size_t from = at < 40 ? 0 : at - 40;
-    ADD_FAILURE() << referenceName << " differs at byte " << at << "\n  expected: ..."
-                  << expected.substr(from, 100) << "\n  actual:   ..." << actual.substr(from, 100)
-                  << "\n  actual page written to " << written.string() << "; compare with\n  diff <(sed 's/></>\\n</g' "
-                  << reference.string() << ") <(sed 's/></>\\n</g' " << written.string() << ")";
-}
-
 TEST(ReportHtml, SampleResultMatchesTheReferencePage) {
     const std::string page = reportHtml(testing::sampleResult(), payrollTool(), CalendarDate{2025, 3, 7});
-    expectMatchesReference(page, "sample-report.html");
+    testing::expectMatchesReference(page, "sample-report.html");
     EXPECT_NE(page.find("<h1>Tallyvane</h1><small>Generated 2025-03-07 \xC2\xB7 files analysed on this device</small>"),
               std::string::npos);
     EXPECT_NE(page.find("<td>140,000.00 \xE2\x86\x92 168,000.00</td>"), std::string::npos);

@@ -1,11 +1,16 @@
 #include "sample_result.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "compare/compare_payrolls.h"
 #include "core/columns.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
+#include "tests/support/file_bytes.h"
 
 namespace tallyvane::testing {
 
@@ -32,6 +37,21 @@ ResultRecord resultWithRows(std::size_t rowCount) {
     }
     result.tables = {table};
     return result;
+}
+
+void expectMatchesReference(const std::string& actual, const std::string& referenceName) {
+    const std::filesystem::path reference = std::filesystem::path(TALLYVANE_TEST_DATA) / referenceName;
+    const std::string expected = fileBytes(reference);
+    if (actual == expected) return;
+    const std::filesystem::path written = std::filesystem::path(TALLYVANE_TEST_OUTPUT) / referenceName;
+    std::ofstream(written, std::ios::binary) << actual;
+    std::size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    const std::size_t from = at < 40 ? 0 : at - 40;
+    ADD_FAILURE() << referenceName << " differs at byte " << at << "\n  expected: ..."
+                  << expected.substr(from, 100) << "\n  actual:   ..." << actual.substr(from, 100)
+                  << "\n  actual output written to " << written.string() << "; compare with\n  diff <(sed 's/></>\\n</g' "
+                  << reference.string() << ") <(sed 's/></>\\n</g' " << written.string() << ")";
 }
 
 }  // namespace tallyvane::testing

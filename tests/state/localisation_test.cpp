@@ -143,8 +143,12 @@ TEST(DetectSystemLanguage, TakesTheFirstSupportedLanguagePart) {
 // The process-wide state, started afresh for every test.
 class LocalisationTest : public ::testing::Test {
 protected:
+    // Also called again by tests that run several start-ups: every fake starts afresh.
     void SetUp() override {
         resetLocalisation();
+        assets = FakeAssets();
+        locales = FakeLocales();
+        store = FakeStore();
         assets.files["assets/l10n/fr.json"] = R"({"Update": "Mettre à jour"})";
         assets.files["assets/l10n/de.json"] = R"({"Update": "Aktualisieren", "Hello {who}": "Hallo {who}"})";
         assets.files["assets/l10n/ru.json"] = R"({"Update": )";
