@@ -6,6 +6,8 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
 .PHONY: all setup configure build run test check bench fuzz fuzz-build test-fuzz test-asan clean
+# Prerequisites are made in the order written, one at a time; see `test`.
+.NOTPARALLEL:
 
 all: build
 
@@ -25,10 +27,9 @@ run: build
 	@$(BUILD)/cli/tallyvane check $(BUILD)/samples/sample-prev.csv $(BUILD)/samples/sample-cur.csv
 
 # Every test: the unit and end-to-end tests, then the core tests under the sanitizers,
-# then a short fuzzing run. Each step stops `make test` when it fails.
-test: check
-	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory test-fuzz
+# then a short fuzzing run. Each step stops `make test` when it fails: the prerequisites are
+# made one after another, in this order (.NOTPARALLEL), and setup runs once.
+test: check test-asan test-fuzz
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -36,7 +37,7 @@ check: build
 # The core tests built with AddressSanitizer and UndefinedBehaviorSanitizer (-O1 keeps them quick).
 test-asan: setup
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-	    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DTALLYVANE_SANITIZE=ON -DTALLYVANE_DESKTOP=OFF > /dev/null
+	    -DTALLYVANE_SANITIZE=ON -DTALLYVANE_DESKTOP=OFF > /dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -L core --output-on-failure -j $(JOBS)
@@ -48,7 +49,7 @@ TEST_FUZZ_SECONDS ?= $(if $(CI),30,10)
 fuzz-build: setup
 	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
-	    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g" -DTALLYVANE_FUZZ=ON -DTALLYVANE_DESKTOP=OFF -DBUILD_TESTING=OFF > /dev/null
+	    -DTALLYVANE_FUZZ=ON -DTALLYVANE_DESKTOP=OFF -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seeds (fuzz/corpus-run/).
