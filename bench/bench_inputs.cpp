@@ -1,6 +1,5 @@
 #include "bench_inputs.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -10,12 +9,7 @@
 
 namespace tallyvane::bench {
 
-std::filesystem::path dataFolder() {
-    if (const char* folder = std::getenv("TALLYVANE_BENCH_DATA"); folder != nullptr && *folder != '\0') {
-        return folder;
-    }
-    return TALLYVANE_BENCH_DATA_DIR;
-}
+std::filesystem::path dataFolder() { return TALLYVANE_BENCH_DATA_DIR; }
 
 std::string readFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -11,7 +11,7 @@ namespace tallyvane::bench {
 inline constexpr const char* kPreviousFileName = "payroll-prev.csv";
 inline constexpr const char* kCurrentFileName = "payroll-cur.csv";
 
-// TALLYVANE_BENCH_DATA when set, else the data folder of the build.
+// The data folder of the build, where bench/run has the generator write the pair.
 [[nodiscard]] std::filesystem::path dataFolder();
 
 // The whole file; throws std::runtime_error when it cannot be read.

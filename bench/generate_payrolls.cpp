@@ -19,10 +19,15 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_inputs.h"
+#include "import/read_table_file.h"
+#include "plain_scan.h"
+
 namespace {
 
+namespace bench = tallyvane::bench;
+
 constexpr std::size_t kRows = 200000;
-constexpr std::size_t kFileSizeLimit = 20971520;  // the limit for files the user picks
 constexpr std::size_t kDepartures = kRows / 100;
 constexpr std::size_t kHires = kRows / 100;
 constexpr std::size_t kPayChanges = kRows / 20;
@@ -235,17 +240,6 @@ std::string csvFile(const std::vector<Employee>& employees, Random& random) {
     return text;
 }
 
-// Data rows: line feeds outside quotes, less the header's.
-std::size_t dataRowCount(std::string_view text) {
-    std::size_t lines = 0;
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '"') quoted = !quoted;
-        else if (c == '\n' && !quoted) ++lines;
-    }
-    return lines - 1;
-}
-
 std::vector<std::size_t> shuffledIndexes(std::size_t count, Random& random) {
     std::vector<std::size_t> indexes(count);
     std::iota(indexes.begin(), indexes.end(), std::size_t{0});
@@ -317,11 +311,13 @@ int main(int argc, char** argv) {
     const std::string previousText = csvFile(previous, random);
     const std::string currentText = csvFile(current, random);
     bool fine = true;
-    for (const auto& [name, text] : {std::pair{"payroll-prev.csv", &previousText}, {"payroll-cur.csv", &currentText}}) {
-        const std::size_t rows = dataRowCount(*text);
+    for (const auto& [name, text] :
+         {std::pair{bench::kPreviousFileName, &previousText}, {bench::kCurrentFileName, &currentText}}) {
+        const std::size_t rows = bench::scanFields(*text, ',').rows - 1;  // less the header
         std::cout << name << ": " << text->size() << " bytes, " << rows << " data rows\n";
-        if (rows != kRows || text->size() > kFileSizeLimit) {
-            std::cerr << name << " breaks the row count or the size limit of " << kFileSizeLimit << " bytes\n";
+        if (rows != kRows || text->size() > tallyvane::kPickedFileSizeLimit) {
+            std::cerr << name << " breaks the row count or the size limit of " << tallyvane::kPickedFileSizeLimit
+                      << " bytes\n";
             fine = false;
         }
         if (!writeFile(folder / name, *text)) {

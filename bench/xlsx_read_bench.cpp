@@ -13,36 +13,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <libdeflate.h>
 
+#include "bench_inputs.h"
 #include "import/import_error.h"
 #include "import/workbook_reader.h"
+#include "process_memory.h"
 
 namespace {
 
-std::string readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot open ") + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The peak resident size of this program's own memory (VmHWM). Not ru_maxrss: Linux carries
-// that across execve, so it would start at the RSS of whatever process started this one.
-long peakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
+// The peak resident size of this program's own memory is VmHWM (peakResidentKiB). Not
+// ru_maxrss (lifetimePeakKiB): Linux carries that across execve, so it would start at the RSS
+// of whatever process started this one.
+using tallyvane::bench::peakResidentKiB;
+using tallyvane::bench::readFileBytes;
 
 struct Timing {
     double seconds = 1e300;     // best wall time
@@ -135,11 +124,11 @@ Found findElements(std::string_view xml, char element, char text) {
 int runReader(const char* path, int repeats) {
     std::size_t rows = 0;
     const Timing timing = bestOf(repeats, [&] {
-        const std::string bytes = readFile(path);
+        const std::string bytes = readFileBytes(path);
         rows = tallyvane::readWorkbookTable(bytes, "payroll.xlsx").rowCount();
     });
     std::printf("seconds=%.4f cpu_seconds=%.4f rows=%zu peak_kib=%ld\n", timing.seconds, timing.cpuSeconds, rows,
-                peakMemoryKiB());
+                peakResidentKiB());
     return 0;
 }
 
@@ -148,7 +137,7 @@ int runFloor(const char* path, int repeats) {
     Found strings, cells;
     std::size_t sheetBytes = 0;
     const Timing timing = bestOf(repeats, [&] {
-        const std::string zip = readFile(path);
+        const std::string zip = readFileBytes(path);
         const std::string shared = inflateEntry(zip, "xl/sharedStrings.xml", inflater);
         const std::string sheet = inflateEntry(zip, "xl/worksheets/sheet1.xml", inflater);
         strings = findElements(shared, '\0', 't');
@@ -159,13 +148,13 @@ int runFloor(const char* path, int repeats) {
     std::printf("seconds=%.4f cpu_seconds=%.4f cells=%zu values=%zu strings=%zu text_bytes=%zu sheet_bytes=%zu "
                 "peak_kib=%ld\n",
                 timing.seconds, timing.cpuSeconds, cells.elements, cells.texts, strings.texts, cells.textBytes + strings.textBytes, sheetBytes,
-                peakMemoryKiB());
+                peakResidentKiB());
     return 0;
 }
 
 int runRefuse(const char* path) {
     try {
-        const std::string bytes = readFile(path);
+        const std::string bytes = readFileBytes(path);
         const auto table = tallyvane::readWorkbookTable(bytes, "payroll.xlsx");
         std::printf("refused=no rows=%zu\n", table.rowCount());
     } catch (const tallyvane::ImportError& error) {

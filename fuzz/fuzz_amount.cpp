@@ -3,21 +3,16 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "compare/amounts.h"
+#include "fuzz/table_checks.h"
 
 namespace {
 
-void require(bool holds, const char* rule, const std::string& text) {
-    if (holds) return;
-    std::fprintf(stderr, "Amount rule broken: %s (display text \"%s\")\n", rule, text.c_str());
-    std::abort();
-}
+using tallyvane::fuzz::require;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -45,14 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!amount) return 0;
     const double value = *amount;
     const std::string shown = tallyvane::formatAmount(value);
-    require(std::isfinite(value), "a read amount is finite", shown);
+    require(std::isfinite(value), "Amount", "a read amount is finite", shown);
     if (std::fabs(value) >= 1e21) return 0;  // the display of such magnitudes is not fixed
-    require(hasDisplayForm(shown), "display form -1,234.56", shown);
-    require((shown.front() == '-') == (value < 0), "a minus sign exactly for negative amounts", shown);
+    require(hasDisplayForm(shown), "Amount", "display form -1,234.56", shown);
+    require((shown.front() == '-') == (value < 0), "Amount", "a minus sign exactly for negative amounts", shown);
     const std::optional<double> readBack = tallyvane::parseAmount(shown);
-    require(readBack.has_value(), "the display text reads as an amount", shown);
+    require(readBack.has_value(), "Amount", "the display text reads as an amount", shown);
     // Two decimals lose at most half a hundredth, plus the rounding of the decimal text.
     const double spacing = std::nextafter(std::fabs(value), std::numeric_limits<double>::infinity()) - std::fabs(value);
-    require(std::fabs(*readBack - value) <= 0.005 + 2 * spacing, "the display text reads back as the amount", shown);
+    require(std::fabs(*readBack - value) <= 0.005 + 2 * spacing, "Amount", "the display text reads back as the amount",
+            shown);
     return 0;
 }

@@ -4,37 +4,33 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/table_checks.h"
 #include "import/import_error.h"
 #include "import/zip_archive.h"
 
 namespace {
+
+using tallyvane::fuzz::require;
 
 constexpr std::array<std::string_view, 5> kWorkbookParts = {
     "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml", "xl/styles.xml",
     "xl/worksheets/sheet1.xml",
 };
 
-void require(bool holds, const char* rule) {
-    if (holds) return;
-    std::fprintf(stderr, "Archive rule broken: %s\n", rule);
-    std::abort();
-}
-
 void readOne(tallyvane::XlsxArchive& archive, std::string_view name) {
     try {
         const std::optional<tallyvane::ByteBuffer> content = tallyvane::readEntry(archive, name);
-        require(content.has_value() == archive.entries.contains(std::string(name)), "none exactly for a missing entry");
+        require(content.has_value() == archive.entries.contains(std::string(name)), "Archive",
+                "none exactly for a missing entry");
         if (!content) return;
         require(content->size() <= tallyvane::kEntryExpansionLimit || archive.entries.at(std::string(name)).method == 0,
-                "an inflated entry stays within 32 MiB");
-        require(archive.bytesHandedOut <= tallyvane::kMaxArchiveExpansion, "at most 64 MiB handed out");
+                "Archive", "an inflated entry stays within 32 MiB");
+        require(archive.bytesHandedOut <= tallyvane::kMaxArchiveExpansion, "Archive", "at most 64 MiB handed out");
         if (content->size() > 0) {
             // Touch both ends, so that a short buffer shows up under the address sanitizer.
             volatile char edges = content->data()[0] ^ content->data()[content->size() - 1];
@@ -55,18 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tallyvane::ImportError&) {
         return 0;
     }
-    require(archive->entries.size() <= tallyvane::kMaxArchiveEntries, "at most 4096 entries");
+    require(archive->entries.size() <= tallyvane::kMaxArchiveEntries, "Archive", "at most 4096 entries");
 
     std::vector<std::string> others;
     for (const auto& [name, entry] : archive->entries) {
-        require(tallyvane::normalisePartPath(name) == name, "directory names are normalised");
+        require(tallyvane::normalisePartPath(name) == name, "Archive", "directory names are normalised");
         if (others.size() < 2) others.push_back(name);
     }
     for (const std::string_view name : kWorkbookParts) readOne(*archive, name);
     for (const std::string& name : others) readOne(*archive, name);
     try {
         (void)tallyvane::requireEntry(*archive, "xl/no such part.xml");
-        require(false, "a missing required entry is refused");
+        require(false, "Archive", "a missing required entry is refused");
     } catch (const tallyvane::ImportError&) {
     }
     return 0;

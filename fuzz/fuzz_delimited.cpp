@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "fuzz/table_checks.h"
+#include "import/delimited_parser.h"
 #include "import/delimited_reader.h"
-#include "import/import_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    try {
-        const tallyvane::Table table = tallyvane::readDelimitedTable(bytes, "fuzz.csv");
-        tallyvane::fuzz::checkTable(table, 200000);
-    } catch (const tallyvane::ImportError&) {
-        // A refusal with the user's sentence is a fine answer.
-    }
+    // The row limit counts the header row too.
+    tallyvane::fuzz::checkReadTable([&] { return tallyvane::readDelimitedTable(bytes, "fuzz.csv"); },
+                                    tallyvane::detail::kMaxNonBlankRows - 1);
     return 0;
 }

@@ -4,15 +4,13 @@
 #include <string_view>
 
 #include "fuzz/table_checks.h"
-#include "import/import_error.h"
 #include "import/workbook_reader.h"
+#include "import/workbook_sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    try {
-        const tallyvane::Table table = tallyvane::readWorkbookTable(bytes, "fuzz.xlsx");
-        tallyvane::fuzz::checkTable(table, 199999);
-    } catch (const tallyvane::ImportError&) {
-    }
+    // The row limit counts the header row too.
+    tallyvane::fuzz::checkReadTable([&] { return tallyvane::readWorkbookTable(bytes, "fuzz.xlsx"); },
+                                    tallyvane::kMaxWorkbookRows - 1);
     return 0;
 }

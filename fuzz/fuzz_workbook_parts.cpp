@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "fuzz/table_checks.h"
-#include "import/import_error.h"
 #include "import/workbook_reader.h"
+#include "import/workbook_sheet.h"
 #include "tests/import/zip_test_writer.h"
 
 namespace {
@@ -46,10 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest.remove_prefix(end + kSeparator.size());
     }
     const std::string workbook = tallyvane::testing::makeZip(parts);
-    try {
-        const tallyvane::Table table = tallyvane::readWorkbookTable(workbook, "fuzz.xlsx");
-        tallyvane::fuzz::checkTable(table, 199999);
-    } catch (const tallyvane::ImportError&) {
-    }
+    // The row limit counts the header row too.
+    tallyvane::fuzz::checkReadTable([&] { return tallyvane::readWorkbookTable(workbook, "fuzz.xlsx"); },
+                                    tallyvane::kMaxWorkbookRows - 1);
     return 0;
 }

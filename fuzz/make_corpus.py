@@ -3,9 +3,11 @@
 
 The seeds are tiny on purpose: libFuzzer grows the corpus itself, and small seeds keep
 each run fast. Run again after changing a seed; the output is the same on every run.
+Only the named seeds below are (over)written: other files in the folders, such as inputs
+libFuzzer found and that were kept (fuzz/corpus/workbook_parts), stay as they are. A seed
+dropped from this script is deleted by hand.
 """
 import io
-import shutil
 import zipfile
 from pathlib import Path
 
@@ -99,8 +101,7 @@ def workbooks():
 
 def write(target, files):
     folder = CORPUS / target
-    shutil.rmtree(folder, ignore_errors=True)
-    folder.mkdir(parents=True)
+    folder.mkdir(parents=True, exist_ok=True)
     for name, content in files.items():
         (folder / name).write_bytes(content if isinstance(content, bytes) else content.encode("utf-8"))
 
