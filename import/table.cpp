@@ -21,7 +21,14 @@ const std::shared_ptr<const detail::TableData>& emptyTableData() {
     return empty;
 }
 
-// Spans are checked against the store once, in addRow.
+// Every span a reader hands in is checked once, when its row is added; after that textOf
+// and the cells trust it.
+void requireInStore(std::string_view store, TextSpan span) {
+    if (std::uint64_t{span.offset} + span.length > store.size()) {
+        throw std::out_of_range("cell span outside the table text store");
+    }
+}
+
 inline std::string_view textOf(std::string_view store, TextSpan span) {
     return std::string_view(store.data() + span.offset, span.length);
 }
@@ -110,11 +117,7 @@ void TableBuilder::addRow(std::span<const TextSpan> fields) {
     if (store.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("table text store is full");
     }
-    for (const TextSpan field : fields) {
-        if (std::uint64_t{field.offset} + field.length > store.size()) {
-            throw std::out_of_range("cell span outside the table text store");
-        }
-    }
+    for (const TextSpan field : fields) requireInStore(store, field);
     bool blank = true;
     for (const TextSpan field : fields) {
         if (!isBlank(textOf(store, field))) {
@@ -174,11 +177,7 @@ void TableBuilder::addPlacedRow(std::span<const PlacedCell> cells) {
     }
 
     const std::string_view store = data_->store();
-    for (const PlacedCell& cell : cells) {
-        if (std::uint64_t{cell.text.offset} + cell.text.length > store.size()) {
-            throw std::out_of_range("cell span outside the table text store");
-        }
-    }
+    for (const PlacedCell& cell : cells) requireInStore(store, cell.text);
     const bool blank = std::all_of(cells.begin(), cells.end(),
                                    [&](const PlacedCell& cell) { return isBlank(textOf(store, cell.text)); });
     if (blank) return;
