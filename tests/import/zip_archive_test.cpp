@@ -33,6 +33,16 @@ std::string oneEntry(ZipEntry entry) { return testing::makeZip({std::move(entry)
 // Offsets inside a one-entry archive made by makeZip.
 std::size_t directoryField(const std::string& zip, std::size_t offset) { return testing::directoryOf(zip) + offset; }
 
+// The archive with a 16-bit or 32-bit little-endian field written over at `at`.
+std::string patched16(std::string zip, std::size_t at, std::uint16_t value) {
+    testing::putU16(zip, at, value);
+    return zip;
+}
+std::string patched32(std::string zip, std::size_t at, std::uint32_t value) {
+    testing::putU32(zip, at, value);
+    return zip;
+}
+
 TEST(BoundedSink, AcceptsUpToItsLimitAndRefusesTheByteAfter) {
     BoundedSink sink(6);
     sink.append("ab");
@@ -72,7 +82,7 @@ TEST(RawInflate, RefusesDamagedAndTruncatedStreams) {
 
 struct SentenceCase {
     const char* name;
-    std::function<std::string()> zip;
+    std::string zip;
     std::string sentence;  // of openArchive, or of reading "a.xml" after it
 };
 
@@ -83,15 +93,15 @@ TEST(OpenArchive, FindsTheEndRecordOnlyWhereItMayBe) {
     std::string longComment = testing::makeZip({{.name = "a.xml", .content = "<a/>"}}, std::string(65535, 'c'));
     std::string pushedBack = plain + std::string(65536, 'c');  // not a declared comment: one byte too far
     const std::vector<SentenceCase> cases = {
-        {"empty", [] { return std::string(); }, kNotZip},
-        {"21 bytes", [] { return std::string("PK\x05\x06") + std::string(17, '\0'); }, kNotZip},
-        {"22-byte empty archive", [] { return std::string("PK\x05\x06") + std::string(18, '\0'); }, "(no error)"},
-        {"no end record", [&] { return plain.substr(0, plain.size() - 22) + std::string(22, 'x'); }, kNotZip},
-        {"comment of 65535 bytes", [&] { return longComment; }, "(no error)"},
-        {"signature further back", [&] { return pushedBack; }, kNotZip},
-        {"a comment longer than declared still finds the record", [&] { return plain + "junk"; }, "(no error)"},
+        {"empty", "", kNotZip},
+        {"21 bytes", std::string("PK\x05\x06") + std::string(17, '\0'), kNotZip},
+        {"22-byte empty archive", std::string("PK\x05\x06") + std::string(18, '\0'), "(no error)"},
+        {"no end record", plain.substr(0, plain.size() - 22) + std::string(22, 'x'), kNotZip},
+        {"comment of 65535 bytes", longComment, "(no error)"},
+        {"signature further back", pushedBack, kNotZip},
+        {"a comment longer than declared still finds the record", plain + "junk", "(no error)"},
     };
-    for (const SentenceCase& c : cases) EXPECT_EQ(openSentence(c.zip()), c.sentence) << c.name;
+    for (const SentenceCase& c : cases) EXPECT_EQ(openSentence(c.zip), c.sentence) << c.name;
     EXPECT_EQ(readSentence(longComment, "a.xml"), "(no error)");
 }
 
@@ -127,24 +137,18 @@ TEST(OpenArchive, RefusesDamagedAndTruncatedDirectories) {
     const std::string zip = oneEntry({.name = "a.xml", .content = "<a/>"});
     const std::size_t directory = testing::directoryOf(zip);
     const std::size_t end = testing::endRecordOf(zip);
-    const auto patched = [&](std::size_t at, std::uint32_t value, bool wide) {
-        std::string copy = zip;
-        wide ? testing::putU32(copy, at, value) : testing::putU16(copy, at, static_cast<std::uint16_t>(value));
-        return copy;
-    };
     const std::vector<SentenceCase> cases = {
-        {"directory signature", [&] { return patched(directory, 0x12345678, true); }, "The XLSX archive directory is damaged."},
-        {"directory offset past the end", [&] { return patched(end + 16, 0xFFFFFFF0, true); }, "The XLSX archive is truncated."},
-        {"header cut by the end", [&] { return patched(end + 16, static_cast<std::uint32_t>(zip.size() - 20), true); },
+        {"directory signature", patched32(zip, directory, 0x12345678), "The XLSX archive directory is damaged."},
+        {"directory offset past the end", patched32(zip, end + 16, 0xFFFFFFF0), "The XLSX archive is truncated."},
+        {"header cut by the end", patched32(zip, end + 16, static_cast<std::uint32_t>(zip.size() - 20)),
          "The XLSX archive directory is damaged."},
-        {"fixed header does not fit", [&] {
-             std::string copy = zip.substr(0, directory) + "PK\x01\x02";
-             return copy + zip.substr(end);  // the end record now points 4 bytes before itself
-         }, "The XLSX archive is truncated."},
-        {"name runs past the end", [&] { return patched(directory + 28, 0xFFFF, false); }, "The XLSX archive directory is truncated."},
-        {"comment runs past the end", [&] { return patched(directory + 32, 200, false); }, "The XLSX archive directory is truncated."},
+        // The end record now points 4 bytes before itself.
+        {"fixed header does not fit", zip.substr(0, directory) + "PK\x01\x02" + zip.substr(end),
+         "The XLSX archive is truncated."},
+        {"name runs past the end", patched16(zip, directory + 28, 0xFFFF), "The XLSX archive directory is truncated."},
+        {"comment runs past the end", patched16(zip, directory + 32, 200), "The XLSX archive directory is truncated."},
     };
-    for (const SentenceCase& c : cases) EXPECT_EQ(openSentence(c.zip()), c.sentence) << c.name;
+    for (const SentenceCase& c : cases) EXPECT_EQ(openSentence(c.zip), c.sentence) << c.name;
 }
 
 TEST(ReadEntry, RefusesWhatCannotBeReadSafely) {
@@ -155,45 +159,28 @@ TEST(ReadEntry, RefusesWhatCannotBeReadSafely) {
         return oneEntry(entry);
     };
     const std::string packed = testing::deflateRaw(plain.content);
+    const std::string zip = oneEntry(plain);
     const std::vector<SentenceCase> cases = {
-        {"stored", [&] { return entryWith([](ZipEntry& e) { e.deflated = false; }); }, "(no error)"},
-        {"deflated", [&] { return oneEntry(plain); }, "(no error)"},
-        {"encrypted", [&] { return entryWith([](ZipEntry& e) { e.flags = 1; }); },
-         "Password-protected XLSX files are not supported."},
-        {"method 12", [&] { return entryWith([](ZipEntry& e) { e.method = 12; }); },
+        {"stored", entryWith([](ZipEntry& e) { e.deflated = false; }), "(no error)"},
+        {"deflated", zip, "(no error)"},
+        {"encrypted", entryWith([](ZipEntry& e) { e.flags = 1; }), "Password-protected XLSX files are not supported."},
+        {"method 12", entryWith([](ZipEntry& e) { e.method = 12; }),
          "This XLSX file uses an unsupported ZIP compression method."},
-        {"truncated deflate stream", [&] {
-             return entryWith([&](ZipEntry& e) { e.storedData = packed.substr(0, packed.size() - 2); });
-         }, "The XLSX file contains a damaged part."},
-        {"damaged deflate stream", [&] { return entryWith([](ZipEntry& e) { e.storedData = "\xff\xff\xff\xff"; }); },
+        {"truncated deflate stream", entryWith([&](ZipEntry& e) { e.storedData = packed.substr(0, packed.size() - 2); }),
          "The XLSX file contains a damaged part."},
-        {"local header signature", [&] {
-             std::string zip = oneEntry(plain);
-             zip[0] = 'X';
-             return zip;
-         }, "The XLSX archive contains a damaged file entry."},
-        {"local header offset past the end", [&] {
-             std::string zip = oneEntry(plain);
-             testing::putU32(zip, directoryField(zip, 42), static_cast<std::uint32_t>(zip.size() - 2));
-             return zip;
-         }, "The XLSX archive is truncated."},
-        {"data runs past the end", [&] {
-             std::string zip = oneEntry(plain);
-             testing::putU32(zip, directoryField(zip, 20), static_cast<std::uint32_t>(zip.size()));
-             return zip;
-         }, "The XLSX archive entry is truncated."},
-        {"huge compressed size and offset", [&] {
-             std::string zip = oneEntry(plain);
-             testing::putU32(zip, directoryField(zip, 20), 0xFFFFFFFF);
-             return zip;
-         }, "The XLSX archive entry is truncated."},
-        {"local name length runs past the end", [&] {
-             std::string zip = oneEntry(plain);
-             testing::putU16(zip, 26, 0xFFFF);
-             return zip;
-         }, "The XLSX archive entry is truncated."},
+        {"damaged deflate stream", entryWith([](ZipEntry& e) { e.storedData = "\xff\xff\xff\xff"; }),
+         "The XLSX file contains a damaged part."},
+        {"local header signature", "X" + zip.substr(1), "The XLSX archive contains a damaged file entry."},
+        {"local header offset past the end",
+         patched32(zip, directoryField(zip, 42), static_cast<std::uint32_t>(zip.size() - 2)),
+         "The XLSX archive is truncated."},
+        {"data runs past the end", patched32(zip, directoryField(zip, 20), static_cast<std::uint32_t>(zip.size())),
+         "The XLSX archive entry is truncated."},
+        {"huge compressed size and offset", patched32(zip, directoryField(zip, 20), 0xFFFFFFFF),
+         "The XLSX archive entry is truncated."},
+        {"local name length runs past the end", patched16(zip, 26, 0xFFFF), "The XLSX archive entry is truncated."},
     };
-    for (const SentenceCase& c : cases) EXPECT_EQ(readSentence(c.zip(), "a.xml"), c.sentence) << c.name;
+    for (const SentenceCase& c : cases) EXPECT_EQ(readSentence(c.zip, "a.xml"), c.sentence) << c.name;
 }
 
 TEST(ReadEntry, ChecksEncryptionMethodAndLocalHeaderOnlyWhenReading) {
