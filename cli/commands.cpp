@@ -19,8 +19,8 @@ namespace {
 
 // A file read the way the desktop reads a file the user picked.
 [[nodiscard]] Table loadPickedTable(const std::string& path) {
-    const FileBytes bytes = readPickedFile(path, kPickedFileSizeLimit);
-    return readTableFile(bytes.view(), baseName(path), kPickedFileSizeLimit);
+    FileBytes bytes = readPickedFile(path, kPickedFileSizeLimit);
+    return readTableFile(std::move(bytes).share(), baseName(path), kPickedFileSizeLimit);
 }
 
 // The option values as the desktop holds them once both payrolls are loaded, then the
