@@ -1,6 +1,8 @@
 // Account keys walked out of bank cells: the same characters as lower-casing the whole cell
-// and keeping a-z and 0-9, with no text built on the way.
+// and keeping a-z and 0-9, with no text allocated on the way.
 #include "compare/account_key.h"
+
+#include <string>
 
 #include <utf8proc.h>
 
@@ -24,14 +26,18 @@ char AccountKeyReader::nextFromNonAscii() {
 }
 
 AccountKeyShape accountKeyShape(std::string_view cell) {
-    AccountKeyReader reader(cell);
-    KeyHash hash;
-    std::size_t length = 0;
-    for (char c = reader.next(); c != '\0'; c = reader.next()) {
-        hash.add(c);
-        ++length;
+    // A key is never longer than its cell: the usual short one is put together on the stack.
+    char shortKey[64];
+    std::string longKey;
+    char* key = shortKey;
+    if (cell.size() > sizeof shortKey) {
+        longKey.resize(cell.size());
+        key = longKey.data();
     }
-    return {length, hash.value()};
+    std::size_t length = 0;
+    AccountKeyReader reader(cell);
+    for (char c = reader.next(); c != '\0'; c = reader.next()) key[length++] = c;
+    return {length, hashText(std::string_view(key, length))};
 }
 
 bool sameAccountKey(std::string_view a, std::string_view b) {

@@ -3,6 +3,7 @@
 #include "compare/compare_payrolls.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,32 +35,34 @@ private:
     std::optional<std::size_t> position_;
 };
 
-// Every row's gross pay, 0 where the cell does not read as an amount.
-RunList<double> grossOfEveryRow(const Table& table, const Column& grossColumn) {
-    RunList<double> grosses;
-    reserveRunList(grosses, table.rowCount());
-    for (std::size_t r = 0; r < table.rowCount(); ++r) {
-        grosses.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
-    }
-    return grosses;
-}
-
-// One payroll, read once: its employees by ID, every row's gross pay and their sum over all
+// Every row's gross pay, 0 where the cell does not read as an amount, and their sum over all
 // rows, repeated and empty IDs included.
-struct Payroll {
-    EmployeeIndex employees;
-    RunList<double> grossByRow;
+struct Grosses {
+    RunList<double> byRow;
     double total = 0;
 
-    Payroll(const Table& table, const Column& idColumn, const Column& grossColumn)
-        : employees(table.rowCount(),
-                    [&](std::size_t row) { return trimWhiteSpace(idColumn.cellOf(table.row(row))); }),
-          grossByRow(grossOfEveryRow(table, grossColumn)) {
-        for (const double gross : grossByRow) total += gross;
+    Grosses(const Table& table, const Column& grossColumn) {
+        reserveRunList(byRow, table.rowCount());
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            byRow.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
+            total += byRow.back();
+        }
     }
+};
 
-    // The gross pay of the employee at an index position (its later row's, for a repeated ID).
-    [[nodiscard]] double grossOf(std::size_t position) const { return grossByRow[employees.row(position)]; }
+// A row's employee ID: its ID cell trimmed.
+std::string_view idOf(const Table& table, const Column& idColumn, std::size_t row) {
+    return trimWhiteSpace(idColumn.cellOf(table.row(row)));
+}
+
+constexpr std::uint32_t kNoRow = 0xFFFFFFFF;
+
+// A change of one employee, before its texts are written.
+struct Change {
+    enum class Kind : std::uint8_t { hired, departed, pay, bank };
+    Kind kind;
+    Severity severity;
+    std::uint32_t who;  // the employee's position in this period's index, or in the departed's
 };
 
 // "Bank account shared with " and the labels of the group's other members, in group order,
@@ -94,75 +97,116 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const Column previousBank(previous, inputs.bankKey), currentBank(current, inputs.bankKey);
     const Column previousName(previous, inputs.nameKey), currentName(current, inputs.nameKey);
 
-    const Payroll before(previous, previousId, previousGross);
-    const Payroll now(current, currentId, currentGross);
+    const Grosses previousGrosses(previous, previousGross);
+    const Grosses currentGrosses(current, currentGross);
+
+    // This period's employees by ID. Last period's rows are looked up in it in file order: for
+    // each employee still here, their latest row last period; the other rows are the departed's.
+    const EmployeeIndex now(current.rowCount(), [&](std::size_t row) { return idOf(current, currentId, row); });
+    RunList<std::uint32_t> previousRowOf;
+    reserveRunList(previousRowOf, now.size());
+    previousRowOf.assign(now.size(), kNoRow);
+    RunList<std::uint32_t> departedRows;
+    now.findEach(
+        previous.rowCount(), [&](std::size_t row) { return idOf(previous, previousId, row); },
+        [&](std::size_t row, std::size_t position) {
+            if (position == EmployeeIndex::absent) {
+                departedRows.push_back(static_cast<std::uint32_t>(row));
+            } else {
+                previousRowOf[position] = static_cast<std::uint32_t>(row);
+            }
+        });
+    // The departed by ID, in the order their IDs first appear last period; rows as numbers in
+    // departedRows.
+    const EmployeeIndex departed(departedRows.size(),
+                                 [&](std::size_t k) { return idOf(previous, previousId, departedRows[k]); });
 
     // Labels are built only for the employees that get a finding.
-    const auto labelOf = [&](const Payroll& payroll, const Table& table, const Column& name, std::size_t position) {
-        std::string label(payroll.employees.id(position));
+    const auto labelOf = [&](std::string_view id, const Table& table, const Column& name, std::size_t row) {
+        std::string label(id);
         if (!inputs.nameKey.empty()) {
             label += ' ';
-            label += name.cellOf(table.row(payroll.employees.row(position)));
+            label += name.cellOf(table.row(row));
         }
         return label;
     };
-    const auto currentLabel = [&](std::size_t position) { return labelOf(now, current, currentName, position); };
-    const auto currentBankCell = [&](std::size_t position) {
-        return currentBank.cellOf(current.row(now.employees.row(position)));
+    const auto currentLabel = [&](std::size_t position) {
+        return labelOf(now.id(position), current, currentName, now.row(position));
+    };
+    const auto currentBankCell = [&](std::size_t position) { return currentBank.cellOf(current.row(now.row(position))); };
+
+    const auto previousAccountOf = [&](std::size_t position) {
+        return previousBank.cellOf(previous.row(previousRowOf[position]));
     };
 
-    ChangeList changes;
-    const RunList<std::size_t> previousOf = before.employees.positionsOf<LargeAllocator<std::size_t>>(now.employees);
-    std::vector<bool> stayed(before.employees.size(), false);
-    for (std::size_t i = 0; i < now.employees.size(); ++i) {
-        if (previousOf[i] != EmployeeIndex::absent) {
-            stayed[previousOf[i]] = true;
-            continue;
-        }
-        changes.record(currentLabel(i), "New on payroll", "", formatAmount(now.grossOf(i)), Severity::medium);
+    // What changed is decided first and written out after, so that the result's lists are made
+    // once, at their size. Shared accounts come last.
+    RunList<Change> changed;
+    SeverityCounts counts{};
+    const auto note = [&](Change::Kind kind, Severity severity, std::size_t who) {
+        changed.push_back(Change{kind, severity, static_cast<std::uint32_t>(who)});
+        ++counts[static_cast<std::size_t>(severity)];
+    };
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (previousRowOf[i] == kNoRow) note(Change::Kind::hired, Severity::medium, i);
     }
-
-    for (std::size_t i = 0; i < before.employees.size(); ++i) {
-        if (stayed[i]) continue;
-        changes.record(labelOf(before, previous, previousName, i), "No longer on payroll",
-                       formatAmount(before.grossOf(i)), "", Severity::low);
-    }
-
-    for (std::size_t i = 0; i < now.employees.size(); ++i) {
-        if (previousOf[i] == EmployeeIndex::absent) continue;
-        const double was = before.grossOf(previousOf[i]);
-        const double is = now.grossOf(i);
-        if (std::optional<PayChange> change = payChange(was, is, inputs.threshold)) {
-            changes.record(currentLabel(i), std::move(change->text), formatAmount(was), formatAmount(is),
-                           change->severity);
+    for (std::size_t k = 0; k < departed.size(); ++k) note(Change::Kind::departed, Severity::low, k);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (previousRowOf[i] == kNoRow) continue;
+        const double was = previousGrosses.byRow[previousRowOf[i]];
+        const double is = currentGrosses.byRow[now.row(i)];
+        if (const std::optional<Severity> severity = payChangeSeverity(was, is, inputs.threshold)) {
+            note(Change::Kind::pay, *severity, i);
         }
-        if (checkBanks) {
-            const std::string_view previousAccount =
-                previousBank.cellOf(previous.row(before.employees.row(previousOf[i])));
-            const std::string_view currentAccount = currentBankCell(i);
-            if (!sameAccountKey(previousAccount, currentAccount)) {
-                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccount),
-                               std::string(currentAccount), Severity::high);
+        if (checkBanks && !sameAccountKey(previousAccountOf(i), currentBankCell(i))) {
+            note(Change::Kind::bank, Severity::high, i);
+        }
+    }
+    // Short keys are placeholders ("n/a", "-", empty) and never group.
+    constexpr std::size_t shortestAccountKey = 6;
+    const std::vector<std::vector<std::size_t>> sharedGroups =
+        checkBanks ? sharedAccountGroups(now.size(), currentBankCell, shortestAccountKey)
+                   : std::vector<std::vector<std::size_t>>();
+    for (const std::vector<std::size_t>& group : sharedGroups) counts[static_cast<std::size_t>(Severity::high)] += group.size();
+
+    ChangeList changes(counts);
+    for (const Change& change : changed) {
+        const std::size_t i = change.who;
+        switch (change.kind) {
+            case Change::Kind::hired:
+                changes.record(currentLabel(i), "New on payroll", "", formatAmount(currentGrosses.byRow[now.row(i)]),
+                               change.severity);
+                break;
+            case Change::Kind::departed: {
+                const std::size_t row = departedRows[departed.row(i)];
+                changes.record(labelOf(departed.id(i), previous, previousName, row), "No longer on payroll",
+                               formatAmount(previousGrosses.byRow[row]), "", change.severity);
+                break;
             }
-        }
-    }
-
-    if (checkBanks) {
-        // Short keys are placeholders ("n/a", "-", empty) and never group.
-        constexpr std::size_t shortestAccountKey = 6;
-        for (const std::vector<std::size_t>& group :
-             sharedAccountGroups(now.employees.size(), currentBankCell, shortestAccountKey)) {
-            std::vector<std::string> groupLabels;
-            groupLabels.reserve(group.size());
-            for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
-            for (std::size_t k = 0; k < group.size(); ++k) {
-                changes.record(groupLabels[k], sharedWithText(groupLabels, k), "",
-                               std::string(currentBankCell(group[k])), Severity::high);
+            case Change::Kind::pay: {
+                const double was = previousGrosses.byRow[previousRowOf[i]];
+                const double is = currentGrosses.byRow[now.row(i)];
+                changes.record(currentLabel(i), payChange(was, is, inputs.threshold).value().text, formatAmount(was),
+                               formatAmount(is), change.severity);
+                break;
             }
+            case Change::Kind::bank:
+                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccountOf(i)),
+                               std::string(currentBankCell(i)), change.severity);
+                break;
+        }
+    }
+    for (const std::vector<std::size_t>& group : sharedGroups) {
+        std::vector<std::string> groupLabels;
+        groupLabels.reserve(group.size());
+        for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            changes.record(groupLabels[k], sharedWithText(groupLabels, k), "", std::string(currentBankCell(group[k])),
+                           Severity::high);
         }
     }
 
-    return std::move(changes).finish(now.employees.size(), before.total, now.total, inputs.threshold);
+    return std::move(changes).finish(now.size(), previousGrosses.total, currentGrosses.total, inputs.threshold);
 }
 
 }  // namespace tallyvane

@@ -64,7 +64,7 @@ TEST(AccountKey, AgreesWithTheTextKeyOnRandomBytes) {
     const std::string alphabet = std::string("aZ9 -./") + "\x80\x84\xAA\xB0\xBF\xC0\xC3\xC4\xE2\xED\xF0\xF4\xFF";
     std::mt19937 random(20250307);
     for (int round = 0; round < 20000; ++round) {
-        std::string cell(random() % 12, ' ');
+        std::string cell(random() % (round % 8 == 0 ? 160 : 12), ' ');  // some longer than any stack buffer
         for (char& c : cell) c = alphabet[random() % alphabet.size()];
         ASSERT_EQ(walkedKey(cell), normalizeHeader(cell)) << "round " << round;
         const AccountKeyShape shape = accountKeyShape(cell);
