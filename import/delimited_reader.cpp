@@ -6,6 +6,7 @@
 
 #include "import/decode_text.h"
 #include "import/delimited_parser.h"
+#include "import/white_space.h"
 
 namespace tallyvane {
 namespace {
@@ -18,9 +19,11 @@ public:
     void append(const char* begin, std::size_t length) { field_.append(begin, length); }
     [[nodiscard]] std::string_view field() const { return field_; }
     void removeLastCharacter() { field_.pop_back(); }
-    void endField() {
+    bool endField() {
+        const bool filled = !isBlank(field_);
         row_.push_back(std::move(field_));
         field_.clear();
+        return filled;
     }
     void keepRow() {
         rows_.push_back(std::move(row_));
@@ -39,11 +42,12 @@ private:
 // Builds the table over a text that the table views. A field that is one stretch of the text
 // (unquoted, or quoted without doubled quotes: nearly all of them) becomes a span of it; a
 // field made of several stretches is put together in the table's own text store. Fields past
-// the ones the table uses are not kept, so a row of millions of fields costs no memory.
+// the ones the table uses are not kept, so a row of millions of fields costs no memory. The
+// table gets the fields trimmed.
 class TableSink {
 public:
     TableSink(TableBuilder& builder, std::string_view text)
-        : builder_(builder), text_(text), own_(builder.textStore()), fieldLimit_(builder.usefulFieldCount()) {}
+        : builder_(builder), text_(text), own_(builder.textStore()), fields_(builder.usefulFieldCount()) {}
 
     void append(const char* begin, std::size_t length) {
         if (!started_) {
@@ -82,40 +86,42 @@ public:
             --end_;
         }
     }
-    void endField() {
-        if (fields_.size() < fieldLimit_) {
-            if (inOwnStore_) {
-                fields_.push_back(TextSpan{static_cast<std::uint32_t>(ownStart_),
-                                           static_cast<std::uint32_t>(own_.size() - ownStart_)});
-            } else {
-                fields_.push_back(TextSpan::ofViewed(static_cast<std::size_t>(begin_ - text_.data()),
-                                                     static_cast<std::size_t>(end_ - begin_)));
-            }
+    bool endField() {
+        const std::string_view whole = field();
+        const std::string_view inner = trimWhiteSpace(whole);
+        if (fieldCount_ < fields_.size()) {
+            const auto trimmedFrom = static_cast<std::size_t>(inner.data() - whole.data());
+            fields_[fieldCount_++] =
+                inOwnStore_ ? TextSpan{static_cast<std::uint32_t>(ownStart_ + trimmedFrom),
+                                       static_cast<std::uint32_t>(inner.size())}
+                            : TextSpan::ofViewed(static_cast<std::size_t>(begin_ - text_.data()) + trimmedFrom,
+                                                 inner.size());
         } else if (inOwnStore_) {
             own_.resize(ownStart_);  // a field the table drops
         }
         started_ = false;
         inOwnStore_ = false;
         begin_ = end_ = text_.data();
+        return !inner.empty();
     }
     void keepRow() {
-        builder_.addNonBlankRow(std::span<const TextSpan>(fields_));
-        fields_.clear();
-        fieldLimit_ = builder_.usefulFieldCount();
+        builder_.addTrimmedNonBlankRow(std::span<const TextSpan>(fields_.data(), fieldCount_));
+        fieldCount_ = 0;
+        fields_.resize(builder_.usefulFieldCount());
     }
-    void dropRow() { fields_.clear(); }
+    void dropRow() { fieldCount_ = 0; }
 
 private:
     TableBuilder& builder_;
     const std::string_view text_;
     std::string& own_;
-    std::size_t fieldLimit_;
     bool started_ = false;
     bool inOwnStore_ = false;
     const char* begin_ = text_.data();  // the field's stretch of the text, while it is one
     const char* end_ = text_.data();
     std::size_t ownStart_ = 0;          // where the field begins in the own store, once it is there
-    std::vector<TextSpan> fields_;
+    std::vector<TextSpan> fields_;      // room for the fields the table uses
+    std::size_t fieldCount_ = 0;        // the row's trimmed fields so far
 };
 
 // The text a Table views: the bytes themselves (past a UTF-8 mark) when they are UTF-8, else

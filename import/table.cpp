@@ -49,8 +49,10 @@ namespace detail {
 void CellBlocks::grow() {
     constexpr std::size_t kFirstCapacity = 1024;
     if (blocks_.size() == 1 && capacity_ < kBlockSize) {
-        // The first block grows in place of itself until it is full size.
-        const std::size_t larger = std::min(kBlockSize, capacity_ * 4);
+        // The first block grows in place of itself until it is full size, taking whatever room
+        // comes free with a step (a whole huge page once it is large).
+        const std::size_t larger =
+            std::min(kBlockSize, memory::generousSize(capacity_ * 4 * sizeof(TextSpan)) / sizeof(TextSpan));
         LargeBuffer buffer(larger * sizeof(TextSpan));
         std::memcpy(buffer.data(), blocks_.front().data(), size_ * sizeof(TextSpan));
         blocks_.front() = std::move(buffer);
@@ -145,18 +147,30 @@ void TableBuilder::reserveRows(std::size_t rows) { data_->rowStarts.reserve(rows
 
 std::size_t TableBuilder::rowCount() const { return hasHeader_ ? data_->rowStarts.size() : 0; }
 
-void TableBuilder::addRow(std::span<const TextSpan> fields) {
+void TableBuilder::requireInStores(std::span<const TextSpan> fields) const {
     if (data_->text.size() >= kStoreLimit) throw std::length_error("table text store is full");
     for (const TextSpan field : fields) requireInStore(*data_, field);
-    const bool blank =
-        std::all_of(fields.begin(), fields.end(), [&](TextSpan field) { return isBlank(data_->textOf(field)); });
-    if (!blank) addCheckedRow(fields);
 }
 
-void TableBuilder::addNonBlankRow(std::span<const TextSpan> fields) {
-    if (data_->text.size() >= kStoreLimit) throw std::length_error("table text store is full");
-    for (const TextSpan field : fields) requireInStore(*data_, field);
-    addCheckedRow(fields);
+void TableBuilder::addRow(std::span<const TextSpan> fields) {
+    requireInStores(fields);
+    const bool blank =
+        std::all_of(fields.begin(), fields.end(), [&](TextSpan field) { return isBlank(data_->textOf(field)); });
+    if (blank) return;
+    if (!hasHeader_) {
+        addHeader(fields);
+    } else {
+        addDataRow(fields, false);
+    }
+}
+
+void TableBuilder::addTrimmedNonBlankRow(std::span<const TextSpan> fields) {
+    if (!hasHeader_) {
+        requireInStores(fields);
+        addHeader(fields);
+    } else {
+        addDataRow(fields, true);
+    }
 }
 
 void TableBuilder::addHeader(std::span<const TextSpan> fields) {
@@ -170,35 +184,41 @@ void TableBuilder::addHeader(std::span<const TextSpan> fields) {
     data_->rowStarts.push_back(0);
 }
 
-void TableBuilder::addCheckedRow(std::span<const TextSpan> fields) {
-    if (!hasHeader_) {
-        addHeader(fields);
-        return;
-    }
-
-    // Cells past the header's width are dropped, trailing empty cells are not stored.
-    std::size_t width = std::min(fields.size(), data_->headerKeys.size());
-    while (width > 0 && trimmed(*data_, fields[width - 1]).length == 0) --width;
-    rowCells_.clear();
+void TableBuilder::addDataRow(std::span<const TextSpan> fields, bool trimmedAlready) {
+    // Most rows are dense: the trimmed cells go straight into the table, those past the header's
+    // width dropped and trailing empty ones taken back.
+    detail::CellBlocks& cells = data_->cells;
+    const std::size_t start = cells.size();
+    const std::size_t width = std::min(fields.size(), data_->headerKeys.size());
+    if (data_->text.size() >= kStoreLimit) throw std::length_error("table text store is full");
     std::size_t filled = 0;
+    std::size_t used = 0;  // up to the last filled cell
     for (std::size_t i = 0; i < width; ++i) {
-        rowCells_.push_back(trimmed(*data_, fields[i]));
-        if (rowCells_.back().length != 0) ++filled;
+        requireInStore(*data_, fields[i]);  // the fields past the width are never read
+        const TextSpan cell = trimmedAlready ? fields[i] : trimmed(*data_, fields[i]);
+        cells.push_back(cell);
+        if (cell.length != 0) {
+            ++filled;
+            used = i + 1;
+        }
     }
+    cells.truncate(start + used);
 
     // A row with few filled cells is kept sparse, so that a workbook naming one cell far to
     // the right in every row cannot make the table hold a span for every column of every row.
-    if (2 * filled < width) {
-        for (std::size_t i = 0; i < width; ++i) {
+    if (2 * filled < used) {
+        rowCells_.clear();
+        for (std::size_t i = 0; i < used; ++i) rowCells_.push_back(cells[start + i]);
+        cells.truncate(start);
+        for (std::size_t i = 0; i < used; ++i) {
             if (rowCells_[i].length == 0) continue;
-            data_->cells.push_back(TextSpan{static_cast<std::uint32_t>(i), 0});
-            data_->cells.push_back(rowCells_[i]);
+            cells.push_back(TextSpan{static_cast<std::uint32_t>(i), 0});
+            cells.push_back(rowCells_[i]);
         }
-        data_->rowStarts.push_back(data_->cells.size() | detail::TableData::kSparseRow);
+        data_->rowStarts.push_back(cells.size() | detail::TableData::kSparseRow);
         return;
     }
-    for (const TextSpan cell : rowCells_) data_->cells.push_back(cell);
-    data_->rowStarts.push_back(data_->cells.size());
+    data_->rowStarts.push_back(cells.size());
 }
 
 void TableBuilder::addPlacedRow(std::span<const PlacedCell> cells) {

@@ -104,10 +104,10 @@ public:
     void addRow(std::initializer_list<std::string_view> fields) {
         addRow(std::span<const std::string_view>(fields.begin(), fields.size()));
     }
-    // Adds one raw row that the reader knows has a field that is not blank. Fields past
-    // usefulFieldCount() need not be given: the table drops them anyway (the row is kept even
-    // when its only non-blank fields are among them).
-    void addNonBlankRow(std::span<const TextSpan> fields);
+    // Adds one raw row whose fields the reader has trimmed already and of which it knows a field
+    // that is not blank. Fields past usefulFieldCount() need not be given: the table drops them
+    // anyway (the row is kept even when its only non-blank fields are among them).
+    void addTrimmedNonBlankRow(std::span<const TextSpan> fields);
     // How many fields of a row the table uses: the header's width once there is a header, else
     // one more than the widest header allowed, so that too wide a header is still refused.
     [[nodiscard]] std::size_t usefulFieldCount() const;
@@ -127,8 +127,9 @@ public:
     [[nodiscard]] Table build() &&;
 
 private:
-    void addCheckedRow(std::span<const TextSpan> fields);
+    void requireInStores(std::span<const TextSpan> fields) const;
     void addHeader(std::span<const TextSpan> fields);
+    void addDataRow(std::span<const TextSpan> fields, bool trimmedAlready);
 
     std::shared_ptr<detail::TableData> data_;
     bool hasHeader_ = false;

@@ -30,9 +30,11 @@ public:
     }
     void push_back(TextSpan cell) {
         if (size_ == capacity_) grow();
-        starts_.back()[size_ & (kBlockSize - 1)] = cell;
+        starts_[size_ >> kBlockShift][size_ & (kBlockSize - 1)] = cell;
         ++size_;
     }
+    // Takes back the cells from `size` on; their room is used again.
+    void truncate(std::size_t size) { size_ = size; }
 
 private:
     void grow();
