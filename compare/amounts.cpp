@@ -252,26 +252,20 @@ std::string groupThousands(std::string_view digits) {
     return grouped;
 }
 
-}  // namespace
-
-std::optional<double> parseAmount(std::string_view cell) {
-    if (cell.empty()) return std::nullopt;
-    const std::string_view trimmed = trimWhiteSpace(cell);
-    const bool accountingNegative = isAccountingNegative(trimmed);
-    const std::string_view written = accountingNegative ? trimmed.substr(1, trimmed.size() - 2) : trimmed;
-    if (const std::optional<double> usual = usualAmount(written)) return accountingNegative ? -std::fabs(*usual) : *usual;
-    // The number characters (currency signs, letters and spaces go), resolved in place: on the
-    // stack for any usual cell.
+// The number in any other text: its number characters (currency signs, letters and spaces go)
+// with the separators resolved, then the leading number of what is left.
+std::optional<double> anyAmount(std::string_view text) {
+    // On the stack for any usual cell.
     std::array<char, 64> onStack;
     std::string onHeap;
     char* kept = onStack.data();
-    if (trimmed.size() > onStack.size()) {
-        onHeap.resize(trimmed.size());
+    if (text.size() > onStack.size()) {
+        onHeap.resize(text.size());
         kept = onHeap.data();
     }
     std::size_t length = 0;
     Separators seen;
-    for (const char c : trimmed) {
+    for (const char c : text) {
         if (!isNumberCharacter(c)) continue;
         if (c == ',') {
             ++seen.commas;
@@ -285,7 +279,18 @@ std::optional<double> parseAmount(std::string_view cell) {
     const std::string_view resolved(kept, resolveSeparators(kept, length, seen));
     const std::size_t numberLength = leadingNumberLength(resolved);
     if (numberLength == 0) return std::nullopt;
-    const std::optional<double> value = toDouble(resolved.substr(0, numberLength));
+    return toDouble(resolved.substr(0, numberLength));
+}
+
+}  // namespace
+
+std::optional<double> parseAmount(std::string_view cell) {
+    if (cell.empty()) return std::nullopt;
+    const std::string_view trimmed = trimWhiteSpace(cell);
+    const bool accountingNegative = isAccountingNegative(trimmed);
+    const std::string_view written = accountingNegative ? trimmed.substr(1, trimmed.size() - 2) : trimmed;
+    std::optional<double> value = usualAmount(written);
+    if (!value) value = anyAmount(written);
     if (!value) return std::nullopt;
     return accountingNegative ? -std::fabs(*value) : *value;
 }
