@@ -26,4 +26,10 @@ void release(void* block, std::size_t bytes) noexcept;
 // Never less than `bytes`.
 [[nodiscard]] std::size_t generousSize(std::size_t bytes);
 
+// For a process that builds tens of thousands of small texts in one go (the command line's
+// check): asks the heap of small blocks to grow in large steps on huge pages, so that filling it
+// costs a few page faults instead of one per 4 KiB. Call it once, at the start of main, before
+// any thread starts. Does nothing where the platform offers no such thing.
+void preferLargePagesForTheHeap();
+
 }  // namespace tallyvane::memory

@@ -22,4 +22,6 @@ void release(void* block, std::size_t) noexcept { std::free(block); }
 
 std::size_t generousSize(std::size_t bytes) { return bytes; }
 
+void preferLargePagesForTheHeap() {}
+
 }  // namespace tallyvane::memory

@@ -6,6 +6,11 @@
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "import/memory/large_memory.h"
 
@@ -58,6 +63,28 @@ void release(void* block, std::size_t bytes) noexcept {
     } else {
         std::free(block);
     }
+}
+
+void preferLargePagesForTheHeap() {
+#if defined(__GLIBC__)
+    // The heap grows a step at a time and keeps what it has; blocks below the step come from it
+    // too, not from mappings of their own. Then one growth makes the first step, which is advised
+    // to use huge pages. (glibc offers the same as the tunable glibc.malloc.hugetlb.)
+    constexpr std::size_t kStep = std::size_t{32} << 20;  // glibc's largest threshold for mappings
+    if (mallopt(M_MMAP_THRESHOLD, static_cast<int>(kStep)) == 0 || mallopt(M_TOP_PAD, static_cast<int>(kStep)) == 0 ||
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep)) == 0) {
+        return;
+    }
+    char* const top = static_cast<char*>(::sbrk(0));
+    // More than the heap has left, so it grows by a step (volatile: the block is not used, and
+    // the compiler would drop an unused allocation).
+    void* volatile growth = std::malloc(kHugePageSize);
+    char* const grown = static_cast<char*>(::sbrk(0));
+    std::free(growth);
+    if (top == reinterpret_cast<char*>(-1) || grown <= top) return;
+    char* const start = reinterpret_cast<char*>(wholeHugePages(reinterpret_cast<std::uintptr_t>(top)));
+    if (grown > start) (void)::madvise(start, static_cast<std::size_t>(grown - start), MADV_HUGEPAGE);
+#endif
 }
 
 std::size_t generousSize(std::size_t bytes) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "import/large_buffer.h"
@@ -47,6 +48,15 @@ TEST(LargeMemory, AGenerousSizeIsNeverLessAndIsUsableWhole) {
         std::memset(block, 1, generous);
         memory::release(block, generous);
     }
+}
+
+TEST(LargeMemory, TheHeapServesEveryBlockAfterPreferringLargePages) {
+    memory::preferLargePagesForTheHeap();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 100000; ++i) texts.push_back(std::string(20 + i % 50, static_cast<char>('a' + i % 26)));
+    std::vector<char> large(48u << 20, 'x');  // past the step the heap grows by
+    EXPECT_EQ(texts[99999], std::string(20 + 99999 % 50, static_cast<char>('a' + 99999 % 26)));
+    EXPECT_EQ(large.back(), 'x');
 }
 
 TEST(LargeBuffer, OwnsItsBlockThroughMovesAndRelease) {
