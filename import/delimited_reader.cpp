@@ -47,7 +47,7 @@ private:
 class TableSink {
 public:
     TableSink(TableBuilder& builder, std::string_view text)
-        : builder_(builder), text_(text), own_(builder.textStore()), fields_(builder.usefulFieldCount()) {}
+        : builder_(builder), text_(text), own_(builder.textStore()), fieldLimit_(builder.usefulFieldCount()) {}
 
     void append(const char* begin, std::size_t length) {
         if (!started_) {
@@ -89,7 +89,9 @@ public:
     bool endField() {
         const std::string_view whole = field();
         const std::string_view inner = trimWhiteSpace(whole);
-        if (fieldCount_ < fields_.size()) {
+        if (fieldCount_ < fieldLimit_) {
+            // Room as the rows need it: a header may have thousands of fields, a small file few.
+            if (fieldCount_ == fields_.size()) fields_.resize(std::min(fieldLimit_, std::max<std::size_t>(16, 2 * fieldCount_)));
             const auto trimmedFrom = static_cast<std::size_t>(inner.data() - whole.data());
             fields_[fieldCount_++] =
                 inOwnStore_ ? TextSpan{static_cast<std::uint32_t>(ownStart_ + trimmedFrom),
@@ -107,7 +109,7 @@ public:
     void keepRow() {
         builder_.addTrimmedNonBlankRow(std::span<const TextSpan>(fields_.data(), fieldCount_));
         fieldCount_ = 0;
-        fields_.resize(builder_.usefulFieldCount());
+        fieldLimit_ = builder_.usefulFieldCount();
     }
     void dropRow() { fieldCount_ = 0; }
 
@@ -120,7 +122,8 @@ private:
     const char* begin_ = text_.data();  // the field's stretch of the text, while it is one
     const char* end_ = text_.data();
     std::size_t ownStart_ = 0;          // where the field begins in the own store, once it is there
-    std::vector<TextSpan> fields_;      // room for the fields the table uses
+    std::size_t fieldLimit_;            // the fields the table uses
+    std::vector<TextSpan> fields_;      // room for them
     std::size_t fieldCount_ = 0;        // the row's trimmed fields so far
 };
 
