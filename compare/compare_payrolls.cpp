@@ -57,6 +57,35 @@ std::string_view idOf(const Table& table, const Column& idColumn, std::size_t ro
 
 constexpr std::uint32_t kNoRow = 0xFFFFFFFF;
 
+// Who is on which payroll.
+struct Matched {
+    EmployeeIndex now;                      // this period's employees by ID
+    RunList<std::uint32_t> previousRowOf;   // for each of them, their latest row last period, or kNoRow
+    RunList<std::uint32_t> departedRows;    // last period's rows whose ID is not on the payroll now
+    EmployeeIndex departed;                 // their IDs in the order they first appear; rows index departedRows
+};
+
+// Indexes this period's IDs and looks last period's rows up in the index, in file order.
+Matched matchEmployees(const Table& previous, const Column& previousId, const Table& current, const Column& currentId) {
+    EmployeeIndex now(current.rowCount(), [&](std::size_t row) { return idOf(current, currentId, row); });
+    RunList<std::uint32_t> previousRowOf;
+    reserveRunList(previousRowOf, now.size());
+    previousRowOf.assign(now.size(), kNoRow);
+    RunList<std::uint32_t> departedRows;
+    now.findEach(
+        previous.rowCount(), [&](std::size_t row) { return idOf(previous, previousId, row); },
+        [&](std::size_t row, std::size_t position) {
+            if (position == EmployeeIndex::absent) {
+                departedRows.push_back(static_cast<std::uint32_t>(row));
+            } else {
+                previousRowOf[position] = static_cast<std::uint32_t>(row);
+            }
+        });
+    EmployeeIndex departed(departedRows.size(),
+                           [&](std::size_t k) { return idOf(previous, previousId, departedRows[k]); });
+    return Matched{std::move(now), std::move(previousRowOf), std::move(departedRows), std::move(departed)};
+}
+
 // A change of one employee, before its texts are written.
 struct Change {
     enum class Kind : std::uint8_t { hired, departed, pay, bank };
@@ -100,26 +129,11 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const Grosses previousGrosses(previous, previousGross);
     const Grosses currentGrosses(current, currentGross);
 
-    // This period's employees by ID. Last period's rows are looked up in it in file order: for
-    // each employee still here, their latest row last period; the other rows are the departed's.
-    const EmployeeIndex now(current.rowCount(), [&](std::size_t row) { return idOf(current, currentId, row); });
-    RunList<std::uint32_t> previousRowOf;
-    reserveRunList(previousRowOf, now.size());
-    previousRowOf.assign(now.size(), kNoRow);
-    RunList<std::uint32_t> departedRows;
-    now.findEach(
-        previous.rowCount(), [&](std::size_t row) { return idOf(previous, previousId, row); },
-        [&](std::size_t row, std::size_t position) {
-            if (position == EmployeeIndex::absent) {
-                departedRows.push_back(static_cast<std::uint32_t>(row));
-            } else {
-                previousRowOf[position] = static_cast<std::uint32_t>(row);
-            }
-        });
-    // The departed by ID, in the order their IDs first appear last period; rows as numbers in
-    // departedRows.
-    const EmployeeIndex departed(departedRows.size(),
-                                 [&](std::size_t k) { return idOf(previous, previousId, departedRows[k]); });
+    const Matched matched = matchEmployees(previous, previousId, current, currentId);
+    const EmployeeIndex& now = matched.now;
+    const EmployeeIndex& departed = matched.departed;
+    const RunList<std::uint32_t>& previousRowOf = matched.previousRowOf;
+    const RunList<std::uint32_t>& departedRows = matched.departedRows;
 
     // Labels are built only for the employees that get a finding.
     const auto labelOf = [&](std::string_view id, const Table& table, const Column& name, std::size_t row) {
