@@ -7,6 +7,7 @@
 #include "cli/file_access.h"
 #include "cli/json_output.h"
 #include "cli/text_output.h"
+#include "compare/payroll_tool.h"
 #include "core/analysis_error.h"
 #include "core/columns.h"
 #include "core/tool_descriptor.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/output_stream.h"
-#include "compare/result.h"
+#include "core/result.h"
 
 namespace tallyvane::cli {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
 #include "shell/observer_list.h"
@@ -31,8 +31,7 @@ public:
     using TableReader = Table (*)(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit);
 
     // Tables start empty, values at their defaults; the descriptor must outlive the controller.
-    explicit ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor = payrollTool(),
-                              TableReader readTable = &readTableFile);
+    ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor, TableReader readTable = &readTableFile);
     ~ReviewController();
     ReviewController(const ReviewController&) = delete;
     ReviewController& operator=(const ReviewController&) = delete;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 
+#include "compare/payroll_tool.h"
 #include "core/qt/review_controller_adapter.h"
 #include "shell/background_runner.h"
 #include "shell/qt/event_loop_dispatcher.h"

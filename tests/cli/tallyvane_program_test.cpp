@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "compare/payroll_tool.h"
 #include "core/tool_descriptor.h"
 #include "run_program.h"
 #include "tests/support/file_bytes.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "compare/compare_payrolls.h"
+#include "compare/payroll_tool.h"
 #include "core/columns.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compare/compare_payrolls.h"
+#include "compare/payroll_tool.h"
 #include "core/review_controller.h"
 #include "import/import_error.h"
 #include "test_dispatcher.h"
@@ -349,7 +350,7 @@ TEST_F(ReviewControllerTest, OutcomeArrivingAfterTheControllerIsGoneIsDropped) {
     TestDispatcher dispatcher;
     bool done = false;
     {
-        ReviewController controller(dispatcher);
+        ReviewController controller(dispatcher, payrollTool());
         controller.loadFile("prev", kPrevCsv, "march.csv", [&] { done = true; });
     }
     EXPECT_TRUE(dispatcher.runOne());
@@ -420,7 +421,7 @@ TEST_F(ReviewControllerTest, SeverityFilterTogglesAndNarrowsTheFindings) {
 
 TEST_F(ReviewControllerTest, ObserversAreCalledInRegistrationOrderOnlyOnChanges) {
     TestDispatcher dispatcher;
-    ReviewController controller(dispatcher);
+    ReviewController controller(dispatcher, payrollTool());
     std::string calls;
     controller.addObserver([&] { calls += 'a'; });
     const auto b = controller.addObserver([&] { calls += 'b'; });
