@@ -19,6 +19,7 @@
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
 #include "shell/observer_list.h"
+#include "shell/outcome.h"
 #include "shell/platform.h"
 
 namespace tallyvane {
@@ -74,6 +75,12 @@ public:
     // and observers were notified.
     void loadFile(const std::string& slotId, std::string bytes, const std::string& fileName,
                   std::function<void()> done = {});
+    // Reads the file at `path` in the background: first the size check and the bytes
+    // (readPickedFile), then the Table, as loadFile does. A file refused by its size or
+    // that cannot be read changes nothing but `busy`; `done` then gets its sentence for
+    // the message bar. Otherwise `done` gets none, after the outcome was stored.
+    void loadPickedFile(const std::string& slotId, const std::string& path,
+                        std::function<void(std::optional<std::string> message)> done = {});
     // Runs the analysis in the background on copies of the tables and values taken now.
     // `done` gets true when a result was stored, false when the run failed.
     void run(std::function<void(bool)> done = {});
@@ -83,6 +90,8 @@ public:
 
 private:
     void notify();
+    // Stores the outcome of a table read for a slot: the Table, or the failure's sentence.
+    void storeLoadOutcome(const std::string& slotId, Outcome<Table>& outcome);
 
     Dispatcher& dispatcher_;
     const ToolDescriptor& descriptor_;

@@ -1,0 +1,35 @@
+#include "core/check_flow.h"
+
+#include "core/analysis_error.h"
+#include "core/columns.h"
+
+namespace tallyvane {
+
+ValueMap initialValues(const ToolDescriptor& tool, const TableMap& tables) {
+    ValueMap values;
+    for (const FieldDescriptor& field : tool.fields) values[field.id] = field.defaultValue;
+    autoSelectColumns(tool, tables, values);
+    return values;
+}
+
+ResultRecord runAnalysis(const ToolDescriptor& tool, const TableMap& tables, const ValueMap& values) {
+    try {
+        return tool.analyze(tables, values);
+    } catch (const AnalysisError&) {
+        throw;
+    } catch (...) {
+        throw AnalysisError("Could not analyze these files: " + describeFailure(std::current_exception()));
+    }
+}
+
+std::string describeFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace tallyvane
