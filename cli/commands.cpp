@@ -13,6 +13,7 @@
 #include "import/read_table_file.h"
 #include "import/white_space.h"
 #include "results/csv_export.h"
+#include "results/file_writer.h"
 
 namespace tallyvane::cli {
 namespace {
@@ -52,7 +53,7 @@ void runSamples(const SamplesCommand& command) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     for (const InputSlot& slot : payrollTool().inputs) {
-        writeFileWhole((folder / ("sample-" + slot.id + ".csv")).string(), slot.sample);
+        writeOutputFile(folder / ("sample-" + slot.id + ".csv"), slot.sample, FileContent::plain);
     }
 }
 
@@ -80,12 +81,14 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     const ResultRecord result = analyze(tool, tables, values);
 
     // Files first: a result is only printed once every requested file is in place.
+    const std::vector<std::filesystem::path> payrolls = {command.previousFile, command.currentFile};
     if (command.csvPath) {
         if (result.tables.empty()) throw FileError("The result has no table to export.");
-        writeFileWhole(*command.csvPath, csvText(result.tables.front()));
+        writeOutputFile(*command.csvPath, csvText(result.tables.front()), FileContent::privateData, payrolls);
     }
     if (command.reportPath) {
-        writeFileWhole(*command.reportPath, reportHtml(result, tool, command.reportDate.value_or(todayLocalDate())));
+        writeOutputFile(*command.reportPath, reportHtml(result, tool, command.reportDate.value_or(todayLocalDate())),
+                        FileContent::privateData, payrolls);
     }
 
     if (command.json) {

@@ -1,4 +1,4 @@
-// Reading picked files and writing output files whole or not at all.
+// Reading picked files.
 #pragma once
 
 #include <cstddef>
@@ -37,9 +37,5 @@ private:
 
 // The last part of a path: the name a file dialog would report.
 [[nodiscard]] std::string baseName(const std::string& path);
-
-// Writes the bytes to a temporary file beside the target, syncs it and renames it over the
-// target, so the target holds either its old content or all of the new one. Throws FileError.
-void writeFileWhole(const std::string& path, std::string_view bytes);
 
 }  // namespace tallyvane::cli
