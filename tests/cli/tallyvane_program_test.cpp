@@ -168,6 +168,7 @@ TEST_F(TallyvaneProgram, OutputsNeverReplaceAPayrollBeingChecked) {
         {"--csv", "alias.csv"},
     };
     for (const auto& output : cases) {
+        ASSERT_EQ(run({"samples", "."}).exitCode, 0);  // whatever a row before did
         const ProgramRun refused = checkSamples(output);
         EXPECT_EQ(refused.exitCode, 1) << output[1];
         EXPECT_EQ(refused.err, output[1] + " is one of the payroll files being checked.\n");
