@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "import/file_descriptor.h"
 #include "import/import_error.h"
 #include "import/read_table_file.h"
 
@@ -23,21 +24,6 @@ namespace {
 [[nodiscard]] FileError readFailure(const std::string& path, int error) {
     return FileError("Could not read " + path + ": " + reason(error) + ".");
 }
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "import/file_descriptor.h"
 #include "results/file_writer_platform.h"
 #include "results/temporary_names.h"
 
@@ -25,27 +26,6 @@ namespace fs = std::filesystem;
 [[noreturn]] void failWith(int error) {
     throw std::system_error(error, std::generic_category());
 }
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int get() const { return fd_; }
-    // Closes now; a failed close can be the first report of a failed write.
-    void close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) failWith(errno);
-    }
-
-private:
-    int fd_;
-};
 
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -176,12 +156,12 @@ void replaceThroughNamedFile(const fs::path& target, std::string_view bytes, Fil
     const fs::path folder = folderOf(target);
     int fd = -1;
     TemporaryName temporary(folder, [&](const char* name) {
-        fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode(content));
+        fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creationMode(content));
         return fd >= 0;
     });
     FileDescriptor file(fd);
     fill(file.get(), bytes, replaced);
-    file.close();
+    if (!file.close()) failWith(errno);
     temporary.renameOver(target);
     syncFolder(folder);
 }
@@ -195,7 +175,7 @@ void replaceThroughNamedFile(const fs::path& target, std::string_view bytes, Fil
     if (::fstat(file.get(), &status) != 0) failWith(errno);
     if (S_ISREG(status.st_mode)) return false;
     writeAll(file.get(), bytes);
-    file.close();
+    if (!file.close()) failWith(errno);
     return true;
 }
 
@@ -211,23 +191,23 @@ void removeTemporariesThenResignal(int number) {
     errno = savedErrno;
 }
 
-void takeOver(int signal, struct sigaction& previous) {
+void takeOver(int number, struct sigaction& previous) {
     struct sigaction cleanup{};
     cleanup.sa_handler = removeTemporariesThenResignal;
     sigemptyset(&cleanup.sa_mask);
     sigaddset(&cleanup.sa_mask, SIGINT);
     sigaddset(&cleanup.sa_mask, SIGTERM);
     cleanup.sa_flags = SA_RESTART;
-    if (::sigaction(signal, &cleanup, &previous) == 0 && previous.sa_handler == SIG_IGN) {
-        ::sigaction(signal, &previous, nullptr);
+    if (::sigaction(number, &cleanup, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+        ::sigaction(number, &previous, nullptr);
     }
 }
 
-void giveBack(int signal, const struct sigaction& previous) {
+void giveBack(int number, const struct sigaction& previous) {
     struct sigaction current{};
     // Unless the program has set its own handler since.
-    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == removeTemporariesThenResignal) {
-        ::sigaction(signal, &previous, nullptr);
+    if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == removeTemporariesThenResignal) {
+        ::sigaction(number, &previous, nullptr);
     }
 }
 
@@ -261,10 +241,7 @@ std::optional<bool> sameExistingFile(const fs::path& first, const fs::path& seco
 
 bool unnamedTemporariesOffered(const fs::path& folder) {
 #ifdef O_TMPFILE
-    const int fd = openUnnamedFile(folder, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return FileDescriptor(openUnnamedFile(folder, 0600)).get() >= 0;
 #else
     (void)folder;
     return false;
