@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +105,10 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+
+    // A writer replacing "kept.csv" ("old") is stopped by each signal in the middle of writing;
+    // the old file must stay as it was, with nothing beside it.
+    void expectStoppedWriterLeavesOnlyTheOldFile(TemporaryKind kind, const std::vector<int>& signals);
 
 private:
     fs::path folder_;
@@ -379,31 +382,26 @@ volatile std::sig_atomic_t stopSignal = 0;
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
-TEST_F(FileWriter, WriterStoppedBySignalLeavesNoTemporary) {
-    struct Case {
-        TemporaryKind kind;
-        int signal;
-    };
-    // A named temporary cannot outlive SIGINT and SIGTERM; after SIGKILL, which no program can
-    // answer, only an unnamed one leaves nothing behind.
-    const Case cases[] = {
-        {TemporaryKind::named, SIGINT},
-        {TemporaryKind::named, SIGTERM},
-        {TemporaryKind::unnamedWhereOffered, SIGINT},
-        {TemporaryKind::unnamedWhereOffered, SIGTERM},
-        {TemporaryKind::unnamedWhereOffered, SIGKILL},
-    };
+void FileWriter::expectStoppedWriterLeavesOnlyTheOldFile(TemporaryKind kind, const std::vector<int>& signals) {
     writeText(folder() / "kept.csv", "old");
-    for (const Case& c : cases) {
-        const std::string label = std::string(kindName(c.kind)) + ", " + strsignal(c.signal);
-        if (c.kind == TemporaryKind::unnamedWhereOffered && !detail::unnamedTemporariesOffered(folder())) {
-            std::cout << "[ SKIPPED  ] " << label << ": this build or file system offers no unnamed temporaries\n";
-            continue;
-        }
-        EXPECT_EQ(stoppedWriterSignal(folder() / "kept.csv", c.kind, c.signal), c.signal) << label;
+    for (const int signal : signals) {
+        const std::string label = std::string(kindName(kind)) + ", " + strsignal(signal);
+        EXPECT_EQ(stoppedWriterSignal(folder() / "kept.csv", kind, signal), signal) << label;
         EXPECT_EQ(fileBytes(folder() / "kept.csv"), "old") << label;
         EXPECT_EQ(entries(), std::vector<std::string>{"kept.csv"}) << label;
     }
+}
+
+TEST_F(FileWriter, NamedTemporaryIsRemovedBySigintAndSigterm) {
+    // SIGKILL, which no program can answer, would leave it: that is what unnamed temporaries are for.
+    expectStoppedWriterLeavesOnlyTheOldFile(TemporaryKind::named, {SIGINT, SIGTERM});
+}
+
+TEST_F(FileWriter, UnnamedTemporaryLeavesNothingEvenAfterSigkill) {
+    if (!detail::unnamedTemporariesOffered(folder())) {
+        GTEST_SKIP() << "this build or this file system offers no unnamed temporaries";
+    }
+    expectStoppedWriterLeavesOnlyTheOldFile(TemporaryKind::unnamedWhereOffered, {SIGINT, SIGTERM, SIGKILL});
 }
 
 }  // namespace
