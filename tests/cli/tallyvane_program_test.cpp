@@ -161,6 +161,25 @@ TEST_F(TallyvaneProgram, RefusalsPrintTheirSentenceAndExitWithOne) {
     }
 }
 
+TEST_F(TallyvaneProgram, OutputsNeverReplaceAPayrollBeingChecked) {
+    fs::create_symlink("sample-prev.csv", folder() / "alias.csv");
+    const std::vector<std::string> cases[] = {
+        {"--csv", "sample-prev.csv"},
+        {"--report", "./sample-cur.csv"},
+        {"--csv", "alias.csv"},
+    };
+    for (const auto& output : cases) {
+        ASSERT_EQ(run({"samples", "."}).exitCode, 0);  // whatever a row before did
+        const ProgramRun refused = checkSamples(output);
+        EXPECT_EQ(refused.exitCode, 1) << output[1];
+        EXPECT_EQ(refused.err, output[1] + " is one of the payroll files being checked.\n");
+        EXPECT_EQ(refused.out, "") << output[1];
+        for (const InputSlot& slot : payrollTool().inputs) {
+            EXPECT_EQ(fileBytes(folder() / ("sample-" + slot.id + ".csv")), slot.sample) << output[1];
+        }
+    }
+}
+
 TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -172,6 +191,8 @@ TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
         {"check", "sample-prev.csv", "sample-cur.csv", "--verbose"},
         {"table"},
         {"samples", "a", "b"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "out.csv", "--report", "out.csv"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "out.csv", "--report", "./out.csv"},
     };
     for (const auto& arguments : cases) {
         std::string line;
@@ -180,6 +201,7 @@ TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
         EXPECT_EQ(wrong.exitCode, 2) << "tallyvane" << line;
         EXPECT_NE(wrong.err.find("Usage:\n  tallyvane samples DIR\n"), std::string::npos) << "tallyvane" << line;
     }
+    EXPECT_FALSE(fs::exists(folder() / "out.csv")) << "nothing is written on wrong usage";
     EXPECT_EQ(checkSamples({"--date", "2024-02-29", "--json"}).exitCode, 0) << "a leap day is a date";
 }
 
