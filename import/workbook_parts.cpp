@@ -11,7 +11,6 @@
 namespace tallyvane {
 namespace {
 
-constexpr std::string_view kSharedStringsPart = "xl/sharedStrings.xml";
 constexpr std::string_view kStylesPart = "xl/styles.xml";
 
 std::optional<std::int64_t> integerAttribute(pugi::xml_node element, const char* name) {
