@@ -155,6 +155,26 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
     }
 }
 
+// As for one employee's pay, a rise reads as a rise when the previous total is negative (a
+// period of corrections).
+TEST(ComparePayrolls, GrossChangeIsMeasuredAgainstTheSizeOfThePreviousTotal) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* grossChange;
+    };
+    const Case cases[] = {
+        {"100", "50", "-50.0%"},
+        {"-100", "50", "150.0%"},
+        {"-200", "-100", "50.0%"},
+        {"-100", "-300", "-200.0%"},
+    };
+    for (const Case& c : cases) {
+        const ResultRecord result = compare(payroll({{"E1", c.before}}), payroll({{"E1", c.after}}), choices(""));
+        EXPECT_EQ(result.metrics[1].value, c.grossChange) << c.before << " to " << c.after;
+    }
+}
+
 TEST(ComparePayrolls, SummaryShowsTheThresholdWithoutDecimals) {
     const ResultRecord result = compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", "7.5"));
     EXPECT_NE(result.summary.find("pay changes over 8%, changed"), std::string::npos) << result.summary;
