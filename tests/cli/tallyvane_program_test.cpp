@@ -98,6 +98,16 @@ TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
     }
 }
 
+// A name planted with ESC [8m would hide every finding printed after it in a terminal.
+TEST_F(TallyvaneProgram, ReadableResultShowsControlCharactersOfCells) {
+    writeFile(folder() / "prev.csv", "ID,Name,Gross\nE-1,Ann,100\n");
+    writeFile(folder() / "cur.csv", "ID,Name,Gross\nE-1,Ann,100\nE-2,\"Eve\x1b[8m\nhigh\",100\n");
+    const ProgramRun check = run({"check", "prev.csv", "cur.csv"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_NE(check.out.find("  medium  E-2 Eve\\x1b[8m\\nhigh: New on payroll\n"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find('\x1b'), std::string::npos);
+}
+
 TEST_F(TallyvaneProgram, WritesTheCsvExportAndTheDatedReport) {
     const ProgramRun check = checkSamples({"--csv", "changes.csv", "--report", "report.html", "--date", "2025-03-07"});
     ASSERT_EQ(check.exitCode, 0) << check.err;
