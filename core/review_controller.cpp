@@ -10,20 +10,10 @@
 #include "import/text_case.h"
 #include "import/white_space.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 
 namespace tallyvane {
 namespace {
-
-// The description of a failure that carries no sentence for the user.
-[[nodiscard]] std::string describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 // The sentence of an ExpectedError as it stands; for any other failure `prefix` and its description.
 template <class ExpectedError>
@@ -33,7 +23,7 @@ template <class ExpectedError>
     } catch (const ExpectedError& e) {
         return e.message();
     } catch (...) {
-        return prefix + describe(error);
+        return prefix + describeFailure(error);
     }
 }
 
