@@ -70,7 +70,7 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     // Files first: a result is only printed once every requested file is in place.
     const std::vector<std::filesystem::path> payrolls = {command.previousFile, command.currentFile};
     if (command.csvPath) {
-        const std::optional<SaveRequest> csv = csvSaveRequest(result, tool);
+        const std::optional<OutputToSave> csv = csvSaveRequest(result, tool);
         if (!csv) throw std::runtime_error("The result has no table to export.");
         writeOutputFile(*command.csvPath, csv->content, FileContent::privateData, payrolls);
     }
