@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "compare/payroll_tool.h"
 #include "core/columns.h"
 #include "import/delimited_reader.h"
 

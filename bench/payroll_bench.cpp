@@ -11,6 +11,7 @@
 
 #include "bench_inputs.h"
 #include "compare/compare_payrolls.h"
+#include "compare/payroll_tool.h"
 #include "import/delimited_reader.h"
 #include "plain_scan.h"
 #include "results/csv_export.h"

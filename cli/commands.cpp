@@ -2,47 +2,35 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
-#include "cli/file_access.h"
 #include "cli/json_output.h"
 #include "cli/text_output.h"
-#include "core/analysis_error.h"
-#include "core/columns.h"
+#include "compare/payroll_tool.h"
+#include "core/check_flow.h"
 #include "core/tool_descriptor.h"
-#include "import/read_table_file.h"
+#include "import/picked_file.h"
 #include "import/white_space.h"
-#include "results/csv_export.h"
+#include "results/file_writer.h"
+#include "results/save_request.h"
 
 namespace tallyvane::cli {
 namespace {
 
-// A file read the way the desktop reads a file the user picked.
+// A file read the way the desktop reads a file the user picked, named by its path in messages.
 [[nodiscard]] Table loadPickedTable(const std::string& path) {
-    FileBytes bytes = readPickedFile(path, kPickedFileSizeLimit);
-    return readTableFile(std::move(bytes).share(), baseName(path), kPickedFileSizeLimit);
+    return readPickedTable(path, path);
 }
 
 // The option values as the desktop holds them once both payrolls are loaded, then the
 // choices given on the command line.
 [[nodiscard]] ValueMap chooseValues(const ToolDescriptor& tool, const TableMap& tables, const CheckCommand& command) {
-    ValueMap values;
-    for (const FieldDescriptor& field : tool.fields) values[field.id] = field.defaultValue;
-    autoSelectColumns(tool, tables, values);
+    ValueMap values = initialValues(tool, tables);
     for (const auto& [fieldId, key] : command.columnOverrides) values[fieldId] = key;
     if (command.changeText) values["change"] = std::string(trimWhiteSpace(*command.changeText));
     return values;
-}
-
-[[nodiscard]] ResultRecord analyze(const ToolDescriptor& tool, const TableMap& tables, const ValueMap& values) {
-    try {
-        return tool.analyze(tables, values);
-    } catch (const AnalysisError&) {
-        throw;
-    } catch (const std::exception& failure) {
-        // As the desktop shows a run that fails for any other reason.
-        throw std::runtime_error("Could not analyze these files: " + std::string(failure.what()));
-    }
 }
 
 }  // namespace
@@ -52,7 +40,7 @@ void runSamples(const SamplesCommand& command) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     for (const InputSlot& slot : payrollTool().inputs) {
-        writeFileWhole((folder / ("sample-" + slot.id + ".csv")).string(), slot.sample);
+        writeOutputFile(folder / ("sample-" + slot.id + ".csv"), slot.sample, FileContent::plain);
     }
 }
 
@@ -77,15 +65,19 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     }
     tables["cur"] = current.get();
     const ValueMap values = chooseValues(tool, tables, command);
-    const ResultRecord result = analyze(tool, tables, values);
+    const ResultRecord result = runAnalysis(tool, tables, values);
 
     // Files first: a result is only printed once every requested file is in place.
+    const std::vector<std::filesystem::path> payrolls = {command.previousFile, command.currentFile};
     if (command.csvPath) {
-        if (result.tables.empty()) throw FileError("The result has no table to export.");
-        writeFileWhole(*command.csvPath, csvText(result.tables.front()));
+        const std::optional<OutputToSave> csv = csvSaveRequest(result, tool);
+        if (!csv) throw std::runtime_error("The result has no table to export.");
+        writeOutputFile(*command.csvPath, csv->content, FileContent::privateData, payrolls);
     }
     if (command.reportPath) {
-        writeFileWhole(*command.reportPath, reportHtml(result, tool, command.reportDate.value_or(todayLocalDate())));
+        const CalendarDate date = command.reportDate.value_or(todayLocalDate());
+        writeOutputFile(*command.reportPath, reportSaveRequest(result, tool, date).content, FileContent::privateData,
+                        payrolls);
     }
 
     if (command.json) {

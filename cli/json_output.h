@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/json_writer.h"
-#include "compare/result.h"
+#include "core/result.h"
 #include "import/table.h"
 
 namespace tallyvane::cli {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 
 namespace tallyvane {
 

@@ -2,6 +2,7 @@
 // between them, in one linear pass over each table.
 #include "compare/compare_payrolls.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "compare/comparison_inputs.h"
 #include "compare/employee_index.h"
 #include "compare/run_list.h"
+#include "core/analysis_error.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -35,17 +37,37 @@ private:
     std::optional<std::size_t> position_;
 };
 
+// Gross pay stays below 10^21 (no payroll reaches it) and, when not 0, at or above 10^-21.
+// Within these bounds every total, difference and percentage the comparison shows is finite:
+// totals stay far below the largest double, and every amount, hence every total, is a
+// multiple of 2^-122, so no change is divided by a number small enough to overflow.
+constexpr double kGrossLimit = 1e21;
+constexpr double kSmallestGross = 1e-21;
+
+[[nodiscard]] bool grossInRange(double gross) {
+    const double size = std::fabs(gross);
+    return size == 0 || (size >= kSmallestGross && size < kGrossLimit);
+}
+
 // Every row's gross pay, 0 where the cell does not read as an amount, and their sum over all
 // rows, repeated and empty IDs included.
 struct Grosses {
     RunList<double> byRow;
     double total = 0;
 
-    Grosses(const Table& table, const Column& grossColumn) {
+    // An amount out of range refuses the payroll (AnalysisError), naming it by `description`,
+    // its file and the row.
+    Grosses(const Table& table, const Column& grossColumn, std::string_view description) {
         reserveRunList(byRow, table.rowCount());
         for (std::size_t r = 0; r < table.rowCount(); ++r) {
-            byRow.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
-            total += byRow.back();
+            const double gross = parseAmount(grossColumn.cellOf(table.row(r))).value_or(0);
+            if (!grossInRange(gross)) {
+                throw AnalysisError("The gross pay in data row " + std::to_string(r + 1) + " of the " +
+                                    std::string(description) + " (" + table.sourceName() +
+                                    ") is out of range. Check the amount in that row.");
+            }
+            byRow.push_back(gross);
+            total += gross;
         }
     }
 };
@@ -126,8 +148,8 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const Column previousBank(previous, inputs.bankKey), currentBank(current, inputs.bankKey);
     const Column previousName(previous, inputs.nameKey), currentName(current, inputs.nameKey);
 
-    const Grosses previousGrosses(previous, previousGross);
-    const Grosses currentGrosses(current, currentGross);
+    const Grosses previousGrosses(previous, previousGross, "previous payroll");
+    const Grosses currentGrosses(current, currentGross, "current payroll");
 
     const Matched matched = matchEmployees(previous, previousId, current, currentId);
     const EmployeeIndex& now = matched.now;

@@ -1,7 +1,7 @@
 // The payroll comparison: what to review before this period's payroll is paid.
 #pragma once
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "core/tool_descriptor.h"
 
 namespace tallyvane {

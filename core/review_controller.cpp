@@ -4,37 +4,36 @@
 #include <exception>
 
 #include "core/analysis_error.h"
+#include "core/check_flow.h"
 #include "core/columns.h"
 #include "import/import_error.h"
+#include "import/picked_file.h"
 #include "import/read_table_file.h"
 #include "import/text_case.h"
 #include "import/white_space.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 
 namespace tallyvane {
 namespace {
 
-// The description of a failure that carries no sentence for the user.
-[[nodiscard]] std::string describe(const std::exception_ptr& error) {
+// The sentence of a failure of the Expected type; none for no failure or any other one.
+template <class Expected>
+[[nodiscard]] std::optional<std::string> sentenceIf(const std::exception_ptr& error) {
+    if (!error) return std::nullopt;
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
+    } catch (const Expected& e) {
+        return std::string(e.what());
     } catch (...) {
-        return "unknown error";
+        return std::nullopt;
     }
 }
 
-// The sentence of an ExpectedError as it stands; for any other failure `prefix` and its description.
-template <class ExpectedError>
+// The sentence of an Expected failure as it stands; for any other failure `prefix` and its description.
+template <class Expected>
 [[nodiscard]] std::string failureSentence(const std::exception_ptr& error, const std::string& prefix) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ExpectedError& e) {
-        return e.message();
-    } catch (...) {
-        return prefix + describe(error);
-    }
+    return sentenceIf<Expected>(error).value_or(prefix + describeFailure(error));
 }
 
 [[nodiscard]] bool rowContains(const std::vector<std::string>& cells, const std::string& needle) {
@@ -110,8 +109,7 @@ void ReviewController::loadSamples() {
     for (const auto& slot : descriptor_.inputs) {
         tables_[slot.id] = readTableFile(slot.sample, "sample-" + slot.id + ".csv");
     }
-    resetValues();
-    autoSelectColumns(descriptor_, tables_, values_);
+    values_ = initialValues(descriptor_, tables_);
     result_.reset();
     error_.reset();
     notify();
@@ -127,30 +125,54 @@ void ReviewController::loadFile(const std::string& slotId, std::string bytes, co
                                 std::function<void()> done) {
     busy_ = true;
     notify();
-    auto read = [readTable = readTable_, bytes = std::move(bytes), fileName] {
+    // The Table may keep the bytes it was read from, so they are handed over, not copied.
+    auto read = [readTable = readTable_, bytes = SharedBytes(std::move(bytes)), fileName] {
         return readTable(bytes, fileName, kPickedFileSizeLimit);
     };
     runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
         ReviewController* controller = *self;
         if (!controller) return;
-        if (outcome.hasValue()) {
-            controller->tables_[slotId] = std::move(outcome.value());
-            autoSelectColumns(controller->descriptor_, controller->tables_, controller->values_);
-            controller->error_.reset();
-            controller->result_.reset();
-        } else {
-            // Any failure, an unreadable file or a worker that ran out of memory alike, is
-            // shown; the slot keeps its table and the result stays.
-            controller->error_ = failureSentence<ImportError>(outcome.error(), "Could not read this file: ");
-        }
-        controller->busy_ = false;
-        controller->notify();
+        controller->storeLoadOutcome(slotId, outcome);
         if (done) done();
     });
 }
 
+void ReviewController::loadPickedFile(const std::string& slotId, const std::string& path,
+                                      std::function<void(std::optional<std::string>)> done) {
+    busy_ = true;
+    notify();
+    auto read = [path] { return readPickedTable(path, baseName(path)); };
+    runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
+        ReviewController* controller = *self;
+        if (!controller) return;
+        std::optional<std::string> message = sentenceIf<PickedFileError>(outcome.error());
+        if (message) {
+            controller->busy_ = false;
+            controller->notify();
+        } else {
+            controller->storeLoadOutcome(slotId, outcome);
+        }
+        if (done) done(std::move(message));
+    });
+}
+
+void ReviewController::storeLoadOutcome(const std::string& slotId, Outcome<Table>& outcome) {
+    if (outcome.hasValue()) {
+        tables_[slotId] = std::move(outcome.value());
+        autoSelectColumns(descriptor_, tables_, values_);
+        error_.reset();
+        result_.reset();
+    } else {
+        // Any failure, an unreadable file or a worker that ran out of memory alike, is
+        // shown; the slot keeps its table and the result stays.
+        error_ = failureSentence<ImportError>(outcome.error(), "Could not read this file: ");
+    }
+    busy_ = false;
+    notify();
+}
+
 void ReviewController::run(std::function<void(bool)> done) {
-    auto task = [analyze = descriptor_.analyze, tables = tables_, values = values_] { return analyze(tables, values); };
+    auto task = [tool = descriptor_, tables = tables_, values = values_] { return runAnalysis(tool, tables, values); };
     busy_ = true;
     notify();
     runInBackground(dispatcher_, std::move(task), [self = self_, done = std::move(done)](Outcome<ResultRecord> outcome) {
@@ -164,6 +186,7 @@ void ReviewController::run(std::function<void(bool)> done) {
             controller->query_.clear();
             controller->error_.reset();
         } else {
+            // runAnalysis already words any failure of the analysis; this covers the worker's own.
             controller->error_ = failureSentence<AnalysisError>(outcome.error(), "Could not analyze these files: ");
             controller->result_.reset();
         }

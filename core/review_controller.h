@@ -15,10 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
+#include "import/shared_bytes.h"
 #include "shell/observer_list.h"
+#include "shell/outcome.h"
 #include "shell/platform.h"
 
 namespace tallyvane {
@@ -28,11 +30,10 @@ public:
     using Observer = ObserverList<>::Observer;
     using ObserverId = ObserverList<>::Id;
     // Reads a picked file's bytes into a Table on a worker; readTableFile unless replaced.
-    using TableReader = Table (*)(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit);
+    using TableReader = Table (*)(const SharedBytes& bytes, const std::string& fileName, std::size_t sizeLimit);
 
     // Tables start empty, values at their defaults; the descriptor must outlive the controller.
-    explicit ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor = payrollTool(),
-                              TableReader readTable = &readTableFile);
+    ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor, TableReader readTable = &readTableFile);
     ~ReviewController();
     ReviewController(const ReviewController&) = delete;
     ReviewController& operator=(const ReviewController&) = delete;
@@ -75,6 +76,12 @@ public:
     // and observers were notified.
     void loadFile(const std::string& slotId, std::string bytes, const std::string& fileName,
                   std::function<void()> done = {});
+    // Reads the file at `path` in the background: first the size check and the bytes
+    // (readPickedFile), then the Table, as loadFile does. A file refused by its size or
+    // that cannot be read changes nothing but `busy`; `done` then gets its sentence for
+    // the message bar. Otherwise `done` gets none, after the outcome was stored.
+    void loadPickedFile(const std::string& slotId, const std::string& path,
+                        std::function<void(std::optional<std::string> message)> done = {});
     // Runs the analysis in the background on copies of the tables and values taken now.
     // `done` gets true when a result was stored, false when the run failed.
     void run(std::function<void(bool)> done = {});
@@ -84,6 +91,8 @@ public:
 
 private:
     void notify();
+    // Stores the outcome of a table read for a slot: the Table, or the failure's sentence.
+    void storeLoadOutcome(const std::string& slotId, Outcome<Table>& outcome);
 
     Dispatcher& dispatcher_;
     const ToolDescriptor& descriptor_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "import/table.h"
 
 namespace tallyvane {
@@ -53,8 +53,5 @@ struct ToolDescriptor {
     std::vector<FieldDescriptor> fields;
     AnalyzeFunction analyze = nullptr;
 };
-
-// The payroll check, the one tool this program carries.
-[[nodiscard]] const ToolDescriptor& payrollTool();
 
 }  // namespace tallyvane

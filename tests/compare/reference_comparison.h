@@ -1,7 +1,7 @@
 // A plain, slow reading of the comparison rules that the tests check the engine against.
 #pragma once
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "core/tool_descriptor.h"
 
 namespace tallyvane::reference {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/payroll_tool.h"
 #include "core/analysis_error.h"
 #include "core/columns.h"
 #include "core/tool_descriptor.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compare/compare_payrolls.h"
+#include "compare/payroll_tool.h"
 #include "core/columns.h"
 #include "core/tool_descriptor.h"
 #include "import/delimited_reader.h"

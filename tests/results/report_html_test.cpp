@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compare/payroll_tool.h"
 #include "sample_result.h"
 
 namespace tallyvane {

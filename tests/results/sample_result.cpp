@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "compare/compare_payrolls.h"
-#include "core/columns.h"
+#include "compare/payroll_tool.h"
+#include "core/check_flow.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
 #include "tests/support/file_bytes.h"
@@ -18,10 +18,7 @@ ResultRecord sampleResult() {
     const ToolDescriptor& tool = payrollTool();
     TableMap tables;
     for (const InputSlot& slot : tool.inputs) tables[slot.id] = readTableFile(slot.sample, "sample-" + slot.id + ".csv");
-    ValueMap values;
-    for (const FieldDescriptor& field : tool.fields) values[field.id] = field.defaultValue;
-    autoSelectColumns(tool, tables, values);
-    return comparePayrolls(tables, values);
+    return runAnalysis(tool, tables, initialValues(tool, tables));
 }
 
 ResultRecord resultWithRows(std::size_t rowCount) {

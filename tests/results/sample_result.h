@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compare/result.h"
+#include "core/result.h"
 
 namespace tallyvane::testing {
 

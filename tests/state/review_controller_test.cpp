@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,8 +12,11 @@
 #include <vector>
 
 #include "compare/compare_payrolls.h"
+#include "compare/payroll_tool.h"
 #include "core/review_controller.h"
 #include "import/import_error.h"
+#include "import/read_table_file.h"
+#include "tests/support/scratch_folder.h"
 #include "test_dispatcher.h"
 #include "test_mode.h"
 
@@ -71,7 +76,7 @@ const ToolDescriptor& emptyResultTool() {
     return tool;
 }
 
-Table outOfMemory(std::string_view, const std::string&, std::size_t) { throw std::bad_alloc(); }
+Table outOfMemory(const SharedBytes&, const std::string&, std::size_t) { throw std::bad_alloc(); }
 
 // A controller on a test loop, recording `busy` at every notification.
 struct Harness {
@@ -85,6 +90,18 @@ struct Harness {
         bool done = false;
         controller.loadFile(slot, bytes, fileName, [&] { done = true; });
         ASSERT_TRUE(dispatcher.runUntil([&] { return done; })) << "load of " << fileName << " never finished";
+    }
+
+    // The message-bar sentence of a picked file's load, if it got one.
+    std::optional<std::string> loadPicked(const std::string& slot, const std::string& path) {
+        bool done = false;
+        std::optional<std::string> message;
+        controller.loadPickedFile(slot, path, [&](std::optional<std::string> shown) {
+            message = std::move(shown);
+            done = true;
+        });
+        EXPECT_TRUE(dispatcher.runUntil([&] { return done; })) << "load of " << path << " never finished";
+        return message;
     }
 
     bool run() {
@@ -201,6 +218,38 @@ TEST_F(ReviewControllerTest, FailedLoadKeepsTableValuesAndResult) {
         EXPECT_EQ(c.result(), result) << row.name;
         EXPECT_EQ(h.busyAtNotify, (std::vector<bool>{true, false})) << row.name;
     }
+}
+
+TEST_F(ReviewControllerTest, PickedFilesAreReadInTheBackgroundAndRefusalsGoToTheMessageBar) {
+    testing::ScratchFolder folder;
+    const std::string good = folder.file("march.csv");
+    std::ofstream(good) << kPrevCsv;
+    const std::string empty = folder.file("empty.csv");
+    std::ofstream(empty) << "";
+    const std::string oversized = folder.file("huge.csv");
+    std::ofstream(oversized) << "";
+    std::filesystem::resize_file(oversized, kPickedFileSizeLimit + 1);
+
+    Harness h;
+    h.resultBesideError();
+    const std::shared_ptr<const ResultRecord> result = h.controller.result();
+    // Refused before reading as a table: only `busy` moved, the sentence is for the message bar.
+    for (const auto& [path, sentence] : {std::pair{oversized, "The file is larger than 20 MB."},
+                                         std::pair{folder.file("gone.csv"),
+                                                   "Could not read gone.csv: No such file or directory."}}) {
+        EXPECT_EQ(h.loadPicked("prev", path), sentence);
+        EXPECT_EQ(h.controller.result(), result);
+        EXPECT_EQ(h.controller.error(), "The file is empty.");
+        EXPECT_FALSE(h.controller.busy());
+    }
+    // Read but refused as a table: the error box, as for loadFile.
+    EXPECT_EQ(h.loadPicked("cur", empty), std::nullopt);
+    EXPECT_EQ(h.controller.error(), "The file is empty.");
+    // A good file replaces the slot's table.
+    EXPECT_EQ(h.loadPicked("prev", good), std::nullopt);
+    EXPECT_FALSE(h.controller.error());
+    EXPECT_EQ(h.controller.tables().at("prev").rowCount(), 2u);
+    EXPECT_FALSE(h.controller.busy());
 }
 
 TEST_F(ReviewControllerTest, ColumnChoiceSurvivesAReplacementThatStillHasIt) {
@@ -349,7 +398,7 @@ TEST_F(ReviewControllerTest, OutcomeArrivingAfterTheControllerIsGoneIsDropped) {
     TestDispatcher dispatcher;
     bool done = false;
     {
-        ReviewController controller(dispatcher);
+        ReviewController controller(dispatcher, payrollTool());
         controller.loadFile("prev", kPrevCsv, "march.csv", [&] { done = true; });
     }
     EXPECT_TRUE(dispatcher.runOne());
@@ -420,7 +469,7 @@ TEST_F(ReviewControllerTest, SeverityFilterTogglesAndNarrowsTheFindings) {
 
 TEST_F(ReviewControllerTest, ObserversAreCalledInRegistrationOrderOnlyOnChanges) {
     TestDispatcher dispatcher;
-    ReviewController controller(dispatcher);
+    ReviewController controller(dispatcher, payrollTool());
     std::string calls;
     controller.addObserver([&] { calls += 'a'; });
     const auto b = controller.addObserver([&] { calls += 'b'; });

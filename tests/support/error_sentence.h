@@ -14,7 +14,7 @@ std::string errorSentence(const std::function<void()>& run) {
     try {
         run();
     } catch (const Error& error) {
-        return error.message();
+        return error.what();
     }
     return "(no error)";
 }

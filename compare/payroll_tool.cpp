@@ -1,7 +1,7 @@
 // The payroll check's descriptor: its texts, the two payroll slots with their samples,
 // and the column and threshold options.
 #include "compare/compare_payrolls.h"
-#include "core/tool_descriptor.h"
+#include "compare/payroll_tool.h"
 
 namespace tallyvane {
 namespace {

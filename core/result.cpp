@@ -1,4 +1,4 @@
-#include "compare/result.h"
+#include "core/result.h"
 
 namespace tallyvane {
 
