@@ -10,6 +10,8 @@
 #include <QQuickStyle>
 #include <QQuickView>
 
+#include "compare/payroll_tool.h"
+
 namespace tallyvane {
 namespace {
 
@@ -50,7 +52,7 @@ bool ApplicationShell::start(QQuickView& view) {
     initLocalisationAndWait(services_);
     language_.applyCurrent();
 
-    controller_ = std::make_unique<ReviewController>(dispatcher_);
+    controller_ = std::make_unique<ReviewController>(dispatcher_, payrollTool());
     adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_);
     ReviewControllerAdapter::setQmlInstance(adapter_.get());
 
