@@ -13,9 +13,9 @@ Flickable {
 
     // Whether the run button takes a press: every file loaded and nothing under way.
     readonly property bool runEnabled: Review.allInputsLoaded && !Review.busy
-    // The keys shown in the tooltips of the first two file cards and of the run button.
-    property var pickShortcutTexts: []
-    property string runShortcutText
+    // Whether the keyboard shortcuts work: Ctrl+O and Ctrl+Shift+O pick the first and the
+    // second file, Ctrl+Enter presses the run button.
+    property bool shortcutsEnabled: true
 
     // The user pressed the run button.
     signal runRequested()
@@ -36,6 +36,34 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
+
+    Shortcut {
+        id: pickFirstShortcut
+
+        sequence: "Ctrl+O"
+        enabled: panel.shortcutsEnabled
+        onActivated: panel.chooseAt(0)
+    }
+    Shortcut {
+        id: pickSecondShortcut
+
+        sequence: "Ctrl+Shift+O"
+        enabled: panel.shortcutsEnabled
+        onActivated: panel.chooseAt(1)
+    }
+    Shortcut {
+        id: runShortcut
+
+        sequence: "Ctrl+Enter"
+        enabled: panel.shortcutsEnabled
+        onActivated: if (panel.runEnabled) panel.runRequested()
+    }
+    // The main Enter key; tooltips name the one above.
+    Shortcut {
+        sequence: "Ctrl+Return"
+        enabled: panel.shortcutsEnabled
+        onActivated: if (panel.runEnabled) panel.runRequested()
+    }
 
     // Keeps the control that takes the keyboard focus in view.
     Connections {
@@ -99,7 +127,8 @@ Flickable {
                 Layout.topMargin: index === 0 ? 16 : 0
                 Layout.bottomMargin: 12
                 step: index + 1
-                shortcutText: panel.pickShortcutTexts[index] ?? ""
+                shortcutText: index === 0 ? pickFirstShortcut.nativeText
+                            : index === 1 ? pickSecondShortcut.nativeText : ""
                 onChooseRequested: pickDialog.pickFor(slotId)
                 onFileDropped: (fileUrl) => panel.loadFile(slotId, fileUrl)
             }
@@ -134,9 +163,9 @@ Flickable {
             Layout.topMargin: Review.busy ? 8 : 16
             text: I18n.tr(Review.tool.actionLabel)
             enabled: panel.runEnabled
-            ToolTip.visible: hovered && panel.runShortcutText !== ""
+            ToolTip.visible: hovered
             ToolTip.delay: 600
-            ToolTip.text: panel.runShortcutText
+            ToolTip.text: runShortcut.nativeText
             onClicked: panel.runRequested()
         }
 

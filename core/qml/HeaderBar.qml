@@ -14,6 +14,7 @@ ToolBar {
     // The tool actions, in order.
     required property list<ToolAction> actions
 
+    objectName: "headerBar"
     implicitHeight: 64
     background: Rectangle {
         color: Theme.background

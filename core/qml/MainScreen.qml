@@ -25,7 +25,7 @@ Page {
     }
     function openResults() {
         if (StackView.view && StackView.status === StackView.Active)
-            StackView.view.push(resultsScreen)
+            StackView.view.push(Qt.resolvedUrl("ResultsScreen.qml"))
     }
 
     objectName: "mainScreen"
@@ -44,51 +44,6 @@ Page {
         }
     }
 
-    ToolAction {
-        id: sampleAction
-
-        objectName: "sampleAction"
-        text: I18n.tr("Sample")
-        menuText: "Load sample"
-        onTriggered: Review.loadSamples()
-    }
-    ToolAction {
-        id: startOverAction
-
-        objectName: "startOverAction"
-        text: I18n.tr("Start over")
-        icon.source: Theme.icon("restart")
-        onTriggered: Review.startOver()
-    }
-
-    Shortcut {
-        id: pickPreviousShortcut
-
-        sequence: "Ctrl+O"
-        enabled: screen.visible
-        onActivated: form.chooseAt(0)
-    }
-    Shortcut {
-        id: pickCurrentShortcut
-
-        sequence: "Ctrl+Shift+O"
-        enabled: screen.visible
-        onActivated: form.chooseAt(1)
-    }
-    Shortcut {
-        id: runShortcut
-
-        sequence: "Ctrl+Enter"
-        enabled: screen.visible
-        onActivated: screen.runCheck()
-    }
-    // The main Enter key; the tooltip names the one above.
-    Shortcut {
-        sequence: "Ctrl+Return"
-        enabled: screen.visible
-        onActivated: screen.runCheck()
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -96,7 +51,21 @@ Page {
         HeaderBar {
             Layout.fillWidth: true
             wide: screen.wide
-            actions: [sampleAction, startOverAction]
+            // The tool actions, in this order.
+            actions: [
+                ToolAction {
+                    objectName: "sampleAction"
+                    text: I18n.tr("Sample")
+                    menuText: "Load sample"
+                    onTriggered: Review.loadSamples()
+                },
+                ToolAction {
+                    objectName: "startOverAction"
+                    text: I18n.tr("Start over")
+                    icon.source: Theme.icon("restart")
+                    onTriggered: Review.startOver()
+                }
+            ]
         }
 
         Item {
@@ -113,8 +82,7 @@ Page {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 width: screen.wide ? 440 : body.width
-                pickShortcutTexts: [pickPreviousShortcut.nativeText, pickCurrentShortcut.nativeText]
-                runShortcutText: runShortcut.nativeText
+                shortcutsEnabled: screen.visible
                 onRunRequested: screen.runCheck()
             }
             Rectangle {
@@ -132,15 +100,10 @@ Page {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
+                // Built only while it is on screen; the results screen has its own.
                 active: screen.wide
-                sourceComponent: ResultsArea {}
+                source: "ResultsArea.qml"
             }
         }
-    }
-
-    Component {
-        id: resultsScreen
-
-        ResultsScreen {}
     }
 }

@@ -34,7 +34,7 @@ FormCard {
 
             model: card.fields
 
-            delegate: Loader {
+            delegate: ColumnLayout {
                 id: slot
 
                 required property string fieldId
@@ -51,28 +51,24 @@ FormCard {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 12
                 visible: shown
-                active: shown
-                sourceComponent: kind === OptionKind.Number ? numberEditor : dropDownEditor
+                spacing: 0
 
-                Component {
-                    id: numberEditor
-
-                    NumberEditor {
-                        label: I18n.tr(slot.label)
-                        value: slot.value
-                        identity: slot.editorKey
-                        onEdited: (text) => Review.setValue(slot.fieldId, text)
-                    }
+                NumberEditor {
+                    Layout.fillWidth: true
+                    visible: slot.kind === OptionKind.Number
+                    label: I18n.tr(slot.label)
+                    value: slot.value
+                    identity: slot.editorKey
+                    onEdited: (text) => Review.setValue(slot.fieldId, text)
                 }
-                Component {
-                    id: dropDownEditor
-
-                    DropDownEditor {
-                        label: I18n.tr(slot.label)
-                        entries: slot.entryTexts
-                        chosenIndex: slot.chosenIndex
-                        onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
-                    }
+                // Column and choice fields.
+                DropDownEditor {
+                    Layout.fillWidth: true
+                    visible: slot.kind !== OptionKind.Number
+                    label: I18n.tr(slot.label)
+                    entries: slot.entryTexts
+                    chosenIndex: slot.chosenIndex
+                    onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
                 }
             }
         }
