@@ -12,6 +12,7 @@
 #include "shell/qt/frame_appearance.h"
 #include "shell/qt/frame_language.h"
 #include "shell/qt/frame_update.h"
+#include "shell/qt/localisation_adapter.h"
 
 class QQuickView;
 
@@ -53,6 +54,7 @@ private:
     FrameUpdate update_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> adapter_;
+    std::unique_ptr<LocalisationAdapter> localisationFace_;
 };
 
 // Registers every Public Sans file under <assetRoot>/assets/fonts and makes the family the
