@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "core/tool_descriptor.h"
 
 namespace tallyvane {

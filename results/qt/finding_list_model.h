@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "results/qt/capped_list_model.h"
 
 namespace tallyvane {

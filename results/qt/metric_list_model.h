@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "shell/qt/list_model_base.h"
 
 namespace tallyvane {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "results/qt/capped_list_model.h"
 
 namespace tallyvane {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "compare/result.h"
+#include "core/result.h"
 #include "shell/qt/list_model_base.h"
 
 namespace tallyvane {
