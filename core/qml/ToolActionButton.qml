@@ -13,6 +13,7 @@ ToolButton {
 
     readonly property bool hasIcon: modelData.icon.source.toString() !== ""
 
+    objectName: modelData.objectName + "Button"
     action: modelData
     display: hasIcon ? AbstractButton.IconOnly : AbstractButton.TextOnly
     font.capitalization: Font.MixedCase

@@ -7,3 +7,4 @@ set(TALLYVANE_FRAME_QML
 list(TRANSFORM TALLYVANE_FRAME_QML PREPEND shell/qml/)
 list(TRANSFORM TALLYVANE_FRAME_QML APPEND .qml)
 set_source_files_properties(shell/qml/Theme.qml shell/qml/TransientMessages.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(shell/qml/Theme.qml PROPERTIES QT_QML_SOURCE_VERSIONS 1.1)
