@@ -1,0 +1,27 @@
+// The header bar's Update button: takes no space until the update check for the tool has
+// found a newer version, then opens the Update dialog. Building it starts the check.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tallyvane
+
+Button {
+    id: button
+
+    // The tool whose version file is asked for ("tallyvane").
+    required property string toolId
+
+    objectName: "updateButton"
+    visible: FrameUpdate.version !== ""
+    flat: true
+    text: FrameLanguage.tr("Update")
+    font.weight: Font.DemiBold
+    Material.foreground: Theme.attention
+    onClicked: dialog.open()
+
+    Component.onCompleted: FrameUpdate.check(toolId)
+
+    UpdateDialog {
+        id: dialog
+    }
+}
