@@ -51,9 +51,11 @@ ApplicationShell::~ApplicationShell() {
 bool ApplicationShell::start(QQuickView& view) {
     initLocalisationAndWait(services_);
     language_.applyCurrent();
+    localisation_ = std::make_unique<LocalisationAdapter>(localisation());
+    LocalisationAdapter::setQmlInstance(localisation_.get());
 
     controller_ = std::make_unique<ReviewController>(dispatcher_, payrollTool());
-    adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_);
+    adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
     ReviewControllerAdapter::setQmlInstance(adapter_.get());
 
     if (!usePublicSans(services_.assetRoot)) {

@@ -12,6 +12,7 @@
 #include "shell/qt/frame_appearance.h"
 #include "shell/qt/frame_language.h"
 #include "shell/qt/frame_update.h"
+#include "shell/qt/localisation_adapter.h"
 
 class QQuickView;
 
@@ -51,6 +52,8 @@ private:
     FrameLanguage language_;
     FrameAppearance appearance_;
     FrameUpdate update_;
+    // The face behind I18n.tr(), through which the screens translate their texts.
+    std::unique_ptr<LocalisationAdapter> localisation_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> adapter_;
 };

@@ -1,0 +1,40 @@
+// The finding cards: the result's findings that pass the severity filter, in the result's
+// order, at most the first kShownFindingLimit (300); countLine reads "Showing 300 of 301.
+// The printable report lists them all." when more pass.
+//
+// Rows refer to findings of the shown result by position and are read on demand. A change
+// of filter on the same result removes and inserts rows instead of resetting, so a view
+// keeps its place; a new result resets.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/result.h"
+#include "results/qt/capped_list_model.h"
+
+namespace tallyvane {
+
+// Roles: severity (a Severity value), title and detail (texts, to be translated).
+// totalCount: every finding that passes the filter.
+class FindingListModel : public CappedListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read it from Review.findings")
+
+public:
+    enum Role { SeverityRole = Qt::UserRole + 1, TitleRole, DetailRole };
+
+    explicit FindingListModel(QObject* parent = nullptr);
+
+    // Shows the findings of `result` (none when null) that pass `filter`.
+    void show(std::shared_ptr<const ResultRecord> result, std::optional<Severity> filter);
+
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::shared_ptr<const ResultRecord> result_;
+};
+
+}  // namespace tallyvane

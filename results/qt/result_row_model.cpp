@@ -1,0 +1,55 @@
+#include "results/qt/result_row_model.h"
+
+#include <algorithm>
+
+#include "core/qt/qml_enums.h"
+#include "results/results_view_texts.h"
+#include "shell/qt/qt_text.h"
+
+namespace tallyvane {
+
+ResultRowModel::ResultRowModel(QObject* parent) : CappedListModel(&rowCountLine, parent) {}
+
+const ResultTable* ResultRowModel::table() const {
+    if (!result_ || !tableIndex_ || *tableIndex_ >= result_->tables.size()) return nullptr;
+    return &result_->tables[*tableIndex_];
+}
+
+void ResultRowModel::show(std::shared_ptr<const ResultRecord> result, std::optional<std::size_t> tableIndex,
+                          const std::vector<std::size_t>& matching) {
+    if (!result) tableIndex.reset();
+    const auto shownEnd = matching.begin() + static_cast<std::ptrdiff_t>(std::min(matching.size(), kShownRowLimit));
+    const bool sameTable = result == result_ && tableIndex == tableIndex_;
+    showPositions(sameTable, std::vector<std::size_t>(matching.begin(), shownEnd), matching.size(), [&] {
+        result_ = std::move(result);
+        tableIndex_ = tableIndex;
+        const ResultTable* shown = table();
+        columns_ = shown ? toQStringList(shown->columns) : QStringList();
+    });
+    if (!sameTable) emit tableChanged();
+}
+
+QString ResultRowModel::title() const {
+    const ResultTable* shown = table();
+    return shown ? toQString(shown->title) : QString();
+}
+
+QVariant ResultRowModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const ResultTable& shown = *table();
+    const std::size_t position = positionAt(index);
+    switch (role) {
+        case PositionRole: return static_cast<qlonglong>(position);
+        case CellsRole: return toQStringList(shown.rows[position]);
+        case SeverityRole:
+            return static_cast<int>(toQml(position < shown.rowSeverities.size() ? shown.rowSeverities[position]
+                                                                                 : std::nullopt));
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> ResultRowModel::roleNames() const {
+    return {{PositionRole, "position"}, {CellsRole, "cells"}, {SeverityRole, "severity"}};
+}
+
+}  // namespace tallyvane

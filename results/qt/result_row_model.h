@@ -1,0 +1,61 @@
+// The rows of the shown result table that match the search, at most the first
+// kShownRowLimit (200), with the table's title and column headings; countLine reads
+// "Showing 200 of 201 rows. Export the CSV for all of them." when more match.
+//
+// Rows refer to the shown table by position and their cells are read on demand, so a
+// search through a large table builds nothing per row. On the same table a narrower search
+// removes rows and a wider one inserts them, so a view keeps its place; another table or
+// result resets.
+#pragma once
+
+#include <QStringList>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/result.h"
+#include "results/qt/capped_list_model.h"
+
+namespace tallyvane {
+
+// Roles: position (the row's position in the whole table), cells (its cells, shown as they
+// stand), severity (a Severity value; Severity.None for an untinted row).
+// totalCount: every row that matches the search.
+class ResultRowModel : public CappedListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read it from Review.rows")
+
+    // The shown table's title and column headings (both to be translated); empty without one.
+    Q_PROPERTY(QString title READ title NOTIFY tableChanged)
+    Q_PROPERTY(QStringList columns READ columns NOTIFY tableChanged)
+
+public:
+    enum Role { PositionRole = Qt::UserRole + 1, CellsRole, SeverityRole };
+
+    explicit ResultRowModel(QObject* parent = nullptr);
+
+    // Shows the rows at `matching` (ascending positions) of the table at `tableIndex` of
+    // `result`; nothing when the result is null or there is no table index.
+    void show(std::shared_ptr<const ResultRecord> result, std::optional<std::size_t> tableIndex,
+              const std::vector<std::size_t>& matching);
+
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QStringList columns() const { return columns_; }
+
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void tableChanged();
+
+private:
+    [[nodiscard]] const ResultTable* table() const;
+
+    std::shared_ptr<const ResultRecord> result_;
+    std::optional<std::size_t> tableIndex_;
+    QStringList columns_;
+};
+
+}  // namespace tallyvane

@@ -1,0 +1,71 @@
+// One save of an output, from the press of its button to the written file.
+//
+// The request is made when the button is pressed and holds what is to be saved as it was
+// at that moment: the suggested file name, the confirmation and the content's source, a
+// snapshot of the result that never changes. The view opens its save-file dialog with the
+// request's settings and hands the chosen address to write(); the content is then built
+// and written on a worker, and the outcome is reported on the interface thread. A request
+// whose dialog was cancelled is simply dropped. Several requests may be under way at once.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace tallyvane {
+
+// QML knows it as SaveRequest; the C++ name leaves SaveRequest to the toolkit-free request
+// of results/save_request.h.
+class QmlSaveRequest : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SaveRequest)
+    QML_UNCREATABLE("Made by Review.prepareReportSave() and Review.prepareCsvSave()")
+
+    // "tallyvane-report.html", "tallyvane-changes.csv"
+    Q_PROPERTY(QString suggestedFileName READ suggestedFileName CONSTANT)
+    // The part of the suggested name after its last dot: "html", "csv".
+    Q_PROPERTY(QString defaultSuffix READ defaultSuffix CONSTANT)
+    // What the message bar shows once the file is written.
+    Q_PROPERTY(QString confirmation READ confirmation CONSTANT)
+    // The dialog's title, "Save File", and its one file-type entry, "All Files (*.*)".
+    Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
+    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+
+public:
+    // Builds the content; runs on a worker, so it may only read data that never changes.
+    using ContentBuilder = std::function<std::string()>;
+    // Gets whether the file was written and the text for the message bar; runs on the
+    // interface thread, also when the request itself is gone by then.
+    using Report = std::function<void(bool written, const QString& message)>;
+
+    QmlSaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
+                ContentBuilder content, std::vector<std::string> protectedInputs, Report report,
+                QObject* parent = nullptr);
+
+    [[nodiscard]] QString suggestedFileName() const { return QString::fromStdString(suggestedFileName_); }
+    [[nodiscard]] QString defaultSuffix() const;
+    [[nodiscard]] QString confirmation() const { return QString::fromStdString(confirmation_); }
+    [[nodiscard]] static QString dialogTitle() { return QStringLiteral("Save File"); }
+    [[nodiscard]] static QStringList nameFilters() { return {QStringLiteral("All Files (*.*)")}; }
+
+    // Writes the content to the chosen file (a local file address from the dialog). The
+    // report gets the confirmation, or "Could not save the file: " and the reason.
+    Q_INVOKABLE void write(const QUrl& url) const;
+
+private:
+    Dispatcher& dispatcher_;
+    std::string suggestedFileName_;
+    std::string confirmation_;
+    ContentBuilder content_;
+    std::vector<std::string> protectedInputs_;
+    Report report_;
+};
+
+}  // namespace tallyvane
