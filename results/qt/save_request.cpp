@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "core/check_flow.h"
 #include "results/qt/output_file.h"
 #include "shell/background_runner.h"
-#include "shell/failure_description.h"
 
 namespace tallyvane {
 namespace {

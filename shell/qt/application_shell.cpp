@@ -46,6 +46,7 @@ ApplicationShell::ApplicationShell(ShellServices services)
 
 ApplicationShell::~ApplicationShell() {
     if (adapter_) ReviewControllerAdapter::setQmlInstance(nullptr);
+    if (localisationFace_) LocalisationAdapter::setQmlInstance(nullptr);
 }
 
 bool ApplicationShell::start(QQuickView& view) {
@@ -57,6 +58,9 @@ bool ApplicationShell::start(QQuickView& view) {
     controller_ = std::make_unique<ReviewController>(dispatcher_, payrollTool());
     adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
     ReviewControllerAdapter::setQmlInstance(adapter_.get());
+    // I18n.tr(), through which the screens translate, reads the language here.
+    localisationFace_ = std::make_unique<LocalisationAdapter>(localisation());
+    LocalisationAdapter::setQmlInstance(localisationFace_.get());
 
     if (!usePublicSans(services_.assetRoot)) {
         qWarning("The Public Sans font was not found under %s", qPrintable(services_.assetRoot));

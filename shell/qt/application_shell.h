@@ -56,6 +56,7 @@ private:
     std::unique_ptr<LocalisationAdapter> localisation_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> adapter_;
+    std::unique_ptr<LocalisationAdapter> localisationFace_;
 };
 
 // Registers every Public Sans file under <assetRoot>/assets/fonts and makes the family the

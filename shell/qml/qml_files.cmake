@@ -1,0 +1,10 @@
+# The frame's QML files, relative to the top folder, which adds them to the application
+# library's module where it makes the module: Qt builds compiled QML only by rules of that
+# folder. Their place in the resources names the folder: qrc:/Tallyvane/shell/qml/<file>.
+set(TALLYVANE_FRAME_QML
+  AppIcon Application LanguageButton MessageBar ProductMark Theme TransientMessages UpdateButton UpdateDialog
+)
+list(TRANSFORM TALLYVANE_FRAME_QML PREPEND shell/qml/)
+list(TRANSFORM TALLYVANE_FRAME_QML APPEND .qml)
+set_source_files_properties(shell/qml/Theme.qml shell/qml/TransientMessages.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(shell/qml/Theme.qml PROPERTIES QT_QML_SOURCE_VERSIONS 1.1)
