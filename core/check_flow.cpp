@@ -22,4 +22,14 @@ ResultRecord runAnalysis(const ToolDescriptor& tool, const TableMap& tables, con
     }
 }
 
+std::string describeFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 }  // namespace tallyvane

@@ -18,7 +18,7 @@ Item {
     // window, so the save goes on when this view goes away meanwhile (a narrower window).
     function save(request: SaveRequest): void {
         if (!request) return
-        const dialog = saveDialog.createObject(view.Window.window, { request: request })
+        const dialog = saveDialog.createObject(view.Window.window, { request: request, askedBy: view })
         dialog.open()
     }
 

@@ -14,6 +14,8 @@ FileDialog {
     // What to save: made by Review.prepareReportSave() or Review.prepareCsvSave() when the
     // button was pressed.
     required property SaveRequest request
+    // The view that asked: the confirmation shows only while it is still there.
+    required property Item askedBy
 
     objectName: "saveDialog"
     fileMode: FileDialog.SaveFile
@@ -24,7 +26,7 @@ FileDialog {
     // the folder to the system.
     selectedFile: "file:" + request.suggestedFileName
     onAccepted: {
-        request.write(selectedFile)
+        request.write(selectedFile, askedBy)
         destroy()
     }
     onRejected: destroy()

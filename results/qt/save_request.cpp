@@ -41,7 +41,7 @@ QString QmlSaveRequest::defaultSuffix() const {
     return dot == std::string::npos ? QString() : QString::fromStdString(suggestedFileName_.substr(dot + 1));
 }
 
-void QmlSaveRequest::write(const QUrl& url) const {
+void QmlSaveRequest::write(const QUrl& url, QObject* askedBy) const {
     if (!url.isLocalFile()) {
         report_(false, kSaveFailure + QStringLiteral("the address is not a file on this computer"));
         return;
@@ -51,9 +51,9 @@ void QmlSaveRequest::write(const QUrl& url) const {
         return true;
     };
     runInBackground(dispatcher_, std::move(task),
-                    [report = report_, confirmation = confirmation()](const Outcome<bool>& outcome) {
+                    [report = report_, confirmation = confirmation(), asker = QPointer<QObject>(askedBy)](const Outcome<bool>& outcome) {
                         if (outcome.hasValue()) {
-                            report(true, confirmation);
+                            if (asker) report(true, confirmation);
                         } else {
                             report(false, kSaveFailure + failureReason(outcome.error()));
                         }

@@ -338,11 +338,11 @@ private slots:
         QVERIFY(runWith(7));
 
         const QString path = dir.filePath(QStringLiteral("rows.csv"));
-        QCOMPARE(nextMessage([&] { request->write(QUrl::fromLocalFile(path)); }), QStringLiteral("Rows saved."));
+        QCOMPARE(nextMessage([&] { request->write(QUrl::fromLocalFile(path), item("resultsView")); }), QStringLiteral("Rows saved."));
         QCOMPARE(fileBytes(path), QByteArray::fromStdString(expected));
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/rows.csv"));
-        QVERIFY(nextMessage([&] { request->write(QUrl::fromLocalFile(missing)); })
+        QVERIFY(nextMessage([&] { request->write(QUrl::fromLocalFile(missing), item("resultsView")); })
                     .startsWith(QStringLiteral("Could not save the file: ")));
         QVERIFY(!QFile::exists(missing));
 
