@@ -5,13 +5,13 @@
 #include <exception>
 #include <utility>
 
-#include "core/check_flow.h"
 #include "core/qt/qml_enums.h"
 #include "import/read_table_file.h"
 #include "results/csv_export.h"
 #include "results/report_html.h"
 #include "results/results_view_texts.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 #include "shell/qt/qt_text.h"
 
 namespace tallyvane {
@@ -183,18 +183,18 @@ QStringList ReviewControllerAdapter::headerKeys(const QString& slotId) const {
     return toQStringList(controller_.headerKeys(slotId.toStdString()));
 }
 
-QmlSaveRequest* ReviewControllerAdapter::makeSaveRequest(std::string fileName, std::string confirmation,
-                                                      QmlSaveRequest::ContentBuilder content) {
+SaveRequest* ReviewControllerAdapter::makeSaveRequest(std::string fileName, std::string confirmation,
+                                                      SaveRequest::ContentBuilder content) {
     QPointer<ReviewControllerAdapter> self(this);
     auto report = [self](bool, const QString& message) {
         if (self) self->showMessage(message);
     };
     // No parent: QML takes ownership of a request it receives and drops it when done.
-    return new QmlSaveRequest(dispatcher_, std::move(fileName), std::move(confirmation), std::move(content),
+    return new SaveRequest(dispatcher_, std::move(fileName), std::move(confirmation), std::move(content),
                            pickedPaths_, std::move(report));
 }
 
-QmlSaveRequest* ReviewControllerAdapter::prepareReportSave() {
+SaveRequest* ReviewControllerAdapter::prepareReportSave() {
     const std::shared_ptr<const ResultRecord> result = controller_.result();
     if (!result) return nullptr;
     const ToolDescriptor& tool = controller_.descriptor();
@@ -204,7 +204,7 @@ QmlSaveRequest* ReviewControllerAdapter::prepareReportSave() {
     return makeSaveRequest(reportFileName(tool.id), std::string(kReportConfirmation), std::move(content));
 }
 
-QmlSaveRequest* ReviewControllerAdapter::prepareCsvSave() {
+SaveRequest* ReviewControllerAdapter::prepareCsvSave() {
     const std::optional<std::size_t> shown = controller_.shownTableIndex();
     if (!shown) return nullptr;
     const std::shared_ptr<const ResultRecord> result = controller_.result();

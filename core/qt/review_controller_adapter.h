@@ -122,8 +122,8 @@ public:
     // save-file dialog with the request's settings and passes the chosen file to its
     // write(); the outcome reaches the message bar through transientMessage. QML owns a
     // request it receives; a C++ caller owns it.
-    [[nodiscard]] Q_INVOKABLE tallyvane::QmlSaveRequest* prepareReportSave();
-    [[nodiscard]] Q_INVOKABLE tallyvane::QmlSaveRequest* prepareCsvSave();
+    [[nodiscard]] Q_INVOKABLE tallyvane::SaveRequest* prepareReportSave();
+    [[nodiscard]] Q_INVOKABLE tallyvane::SaveRequest* prepareCsvSave();
 
 signals:
     void busyChanged();
@@ -145,8 +145,8 @@ private:
     void refresh();
     void showMessage(const QString& text);
     void rememberPickedPath(const std::string& path);
-    [[nodiscard]] QmlSaveRequest* makeSaveRequest(std::string fileName, std::string confirmation,
-                                               QmlSaveRequest::ContentBuilder content);
+    [[nodiscard]] SaveRequest* makeSaveRequest(std::string fileName, std::string confirmation,
+                                               SaveRequest::ContentBuilder content);
 
     ReviewController& controller_;
     Dispatcher& dispatcher_;

@@ -1,11 +1,14 @@
 #include "results/qt/save_request.h"
 
+#include <QPointer>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
-#include "core/check_flow.h"
-#include "results/qt/output_file.h"
+#include "results/file_writer.h"
+#include "results/save_request.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 
 namespace tallyvane {
 namespace {
@@ -16,7 +19,7 @@ const QString kSaveFailure = QStringLiteral("Could not save the file: ");
 [[nodiscard]] QString failureReason(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const OutputFileError& e) {
+    } catch (const FileWriteError& e) {
         return QString::fromStdString(e.reason());
     } catch (...) {
         return QString::fromStdString(describeFailure(error));
@@ -25,7 +28,7 @@ const QString kSaveFailure = QStringLiteral("Could not save the file: ");
 
 }  // namespace
 
-QmlSaveRequest::QmlSaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
+SaveRequest::SaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
                          ContentBuilder content, std::vector<std::string> protectedInputs, Report report,
                          QObject* parent)
     : QObject(parent),
@@ -36,22 +39,23 @@ QmlSaveRequest::QmlSaveRequest(Dispatcher& dispatcher, std::string suggestedFile
       protectedInputs_(std::move(protectedInputs)),
       report_(std::move(report)) {}
 
-QString QmlSaveRequest::defaultSuffix() const {
-    const std::size_t dot = suggestedFileName_.rfind('.');
-    return dot == std::string::npos ? QString() : QString::fromStdString(suggestedFileName_.substr(dot + 1));
+QString SaveRequest::defaultSuffix() const {
+    return QString::fromStdString(std::string(defaultExtension(suggestedFileName_)));
 }
 
-void QmlSaveRequest::write(const QUrl& url, QObject* askedBy) const {
+void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
     if (!url.isLocalFile()) {
         report_(false, kSaveFailure + QStringLiteral("the address is not a file on this computer"));
         return;
     }
     auto task = [path = url.toLocalFile().toStdString(), content = content_, protectedInputs = protectedInputs_] {
-        writeOutputFile(path, content(), protectedInputs);
+        const std::vector<std::filesystem::path> inputs(protectedInputs.begin(), protectedInputs.end());
+        writeOutputFile(path, content(), FileContent::privateData, inputs);
         return true;
     };
     runInBackground(dispatcher_, std::move(task),
-                    [report = report_, confirmation = confirmation(), asker = QPointer<QObject>(askedBy)](const Outcome<bool>& outcome) {
+                    [report = report_, confirmation = confirmation(), asker = QPointer<QObject>(askedBy)](
+                        const Outcome<bool>& outcome) {
                         if (outcome.hasValue()) {
                             if (asker) report(true, confirmation);
                         } else {

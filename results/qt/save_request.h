@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,11 +21,9 @@
 
 namespace tallyvane {
 
-// QML knows it as SaveRequest; the C++ name leaves SaveRequest to the toolkit-free request
-// of results/save_request.h.
-class QmlSaveRequest : public QObject {
+class SaveRequest : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(SaveRequest)
+    QML_ELEMENT
     QML_UNCREATABLE("Made by Review.prepareReportSave() and Review.prepareCsvSave()")
 
     // "tallyvane-report.html", "tallyvane-changes.csv"
@@ -46,7 +43,7 @@ public:
     // interface thread, also when the request itself is gone by then.
     using Report = std::function<void(bool written, const QString& message)>;
 
-    QmlSaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
+    SaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
                 ContentBuilder content, std::vector<std::string> protectedInputs, Report report,
                 QObject* parent = nullptr);
 

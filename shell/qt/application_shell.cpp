@@ -52,8 +52,6 @@ ApplicationShell::~ApplicationShell() {
 bool ApplicationShell::start(QQuickView& view) {
     initLocalisationAndWait(services_);
     language_.applyCurrent();
-    localisation_ = std::make_unique<LocalisationAdapter>(localisation());
-    LocalisationAdapter::setQmlInstance(localisation_.get());
 
     controller_ = std::make_unique<ReviewController>(dispatcher_, payrollTool());
     adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);

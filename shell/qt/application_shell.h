@@ -52,8 +52,6 @@ private:
     FrameLanguage language_;
     FrameAppearance appearance_;
     FrameUpdate update_;
-    // The face behind I18n.tr(), through which the screens translate their texts.
-    std::unique_ptr<LocalisationAdapter> localisation_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> adapter_;
     std::unique_ptr<LocalisationAdapter> localisationFace_;

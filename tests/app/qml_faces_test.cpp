@@ -319,7 +319,7 @@ private slots:
         const std::shared_ptr<const tallyvane::ResultRecord> pressed = controller_->result();
 
         call("pressExportCsv");
-        auto* csv = probe("pendingSave").value<tallyvane::QmlSaveRequest*>();
+        auto* csv = probe("pendingSave").value<tallyvane::SaveRequest*>();
         QVERIFY(csv);
         QCOMPARE(csv->suggestedFileName(), QStringLiteral("tallyvane-rows.csv"));
         QCOMPARE(csv->defaultSuffix(), QStringLiteral("csv"));
@@ -333,7 +333,7 @@ private slots:
 
         const std::shared_ptr<const tallyvane::ResultRecord> reported = controller_->result();
         call("pressPrintableReport");
-        auto* report = probe("pendingSave").value<tallyvane::QmlSaveRequest*>();
+        auto* report = probe("pendingSave").value<tallyvane::SaveRequest*>();
         QVERIFY(report);
         QCOMPARE(report->suggestedFileName(), QStringLiteral("tallyvane-report.html"));
         QCOMPARE(report->defaultSuffix(), QStringLiteral("html"));
@@ -346,9 +346,9 @@ private slots:
 
         // Nothing to save without a result.
         call("pressPrintableReport");
-        QVERIFY(!probe("pendingSave").value<tallyvane::QmlSaveRequest*>());
+        QVERIFY(!probe("pendingSave").value<tallyvane::SaveRequest*>());
         call("pressExportCsv");
-        QVERIFY(!probe("pendingSave").value<tallyvane::QmlSaveRequest*>());
+        QVERIFY(!probe("pendingSave").value<tallyvane::SaveRequest*>());
     }
 
     void failedSaveSaysWhy() {

@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList({"All Files (*.*)"}));
         QCOMPARE(dialog->property("defaultSuffix").toString(), QStringLiteral("csv"));
         QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("tallyvane-rows.csv"));
-        auto* request = dialog->property("request").value<tallyvane::QmlSaveRequest*>();
+        auto* request = dialog->property("request").value<tallyvane::SaveRequest*>();
         QVERIFY(request);
 
         // The result moves on while the dialog is open.
