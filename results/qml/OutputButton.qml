@@ -20,6 +20,8 @@ Button {
     topInset: 0
     bottomInset: 0
     font.weight: Font.DemiBold
+    // The labels stand as written ("Export CSV"), not in the style's capitals.
+    font.capitalization: Font.MixedCase
     icon.source: Theme.icon(iconName)
     icon.width: 20
     icon.height: 20

@@ -338,13 +338,22 @@ private slots:
         QVERIFY(runWith(7));
 
         const QString path = dir.filePath(QStringLiteral("rows.csv"));
-        QCOMPARE(nextMessage([&] { request->write(QUrl::fromLocalFile(path), item("resultsView")); }), QStringLiteral("Rows saved."));
+        QCOMPARE(nextMessage([&] { request->write(QUrl::fromLocalFile(path), item("resultsView")); }),
+                 QStringLiteral("Rows saved."));
         QCOMPARE(fileBytes(path), QByteArray::fromStdString(expected));
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/rows.csv"));
         QVERIFY(nextMessage([&] { request->write(QUrl::fromLocalFile(missing), item("resultsView")); })
                     .startsWith(QStringLiteral("Could not save the file: ")));
         QVERIFY(!QFile::exists(missing));
+
+        // The user left the view while the dialog was open: the file is written, quietly.
+        const QString afterLeaving = dir.filePath(QStringLiteral("after leaving.csv"));
+        QSignalSpy quiet(review_, &ReviewControllerAdapter::transientMessage);
+        request->write(QUrl::fromLocalFile(afterLeaving), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(afterLeaving), QByteArray::fromStdString(expected), kWait);
+        QTest::qWait(50);
+        QCOMPARE(quiet.count(), 0);
 
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_VERIFY(!saveDialog());
