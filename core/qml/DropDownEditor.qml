@@ -17,6 +17,10 @@ OptionEditor {
     // The user chose the entry at `index`.
     signal chosen(int index)
 
+    function showChosen() {
+        box.currentIndex = Qt.binding(() => editor.chosenIndex)
+    }
+
     ComboBox {
         id: box
 
@@ -29,10 +33,13 @@ OptionEditor {
         currentIndex: editor.chosenIndex
         Accessible.name: editor.label
 
+        // A new list of entries moves the box's own choice, and the list and the chosen entry
+        // arrive one after the other: once both are in, show the controller's choice again.
+        onModelChanged: Qt.callLater(editor.showChosen)
         onActivated: (index) => {
             editor.chosen(index)
             // Show what the controller chose, even where two entries share a key.
-            currentIndex = Qt.binding(() => editor.chosenIndex)
+            editor.showChosen()
         }
 
         contentItem: Label {

@@ -180,6 +180,8 @@ Flickable {
         id: pickDialog
 
         objectName: "pickDialog"
+        // Found only once the panel is in a window; the dialog looks for it just once.
+        parentWindow: panel.Window.window
         onPicked: (slotId, fileUrl) => panel.loadFile(slotId, fileUrl)
     }
 }

@@ -16,7 +16,7 @@ Page {
 
     // Returns to the main screen as it was.
     function goBack() {
-        if (StackView.view && StackView.status === StackView.Active)
+        if (StackView.view && StackView.view.currentItem === page)
             StackView.view.pop()
     }
 

@@ -13,13 +13,13 @@ Page {
     objectName: "applicationRoot"
     // The application's title, which the window shows; `mirrored` tells the direction.
     title: "Tallyvane – Orlenwick"
-    readonly property string language: FrameLanguage.code
+    readonly property string language: Localisation.currentLanguage
     // The navigation of the frame built last; replaced on each change of language.
     readonly property Item frame: frameLoader.item
 
-    LayoutMirroring.enabled: FrameLanguage.rightToLeft
+    LayoutMirroring.enabled: Localisation.rightToLeft
     LayoutMirroring.childrenInherit: true
-    locale: Qt.locale(FrameLanguage.code)
+    locale: Qt.locale(Localisation.currentLanguage)
     font.family: Theme.fontFamily
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
@@ -37,8 +37,8 @@ Page {
         }
 
         Connections {
-            target: FrameLanguage
-            function onCodeChanged() {
+            target: Localisation
+            function onCurrentLanguageChanged() {
                 frameLoader.active = false
                 frameLoader.active = true
             }

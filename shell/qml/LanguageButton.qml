@@ -11,14 +11,19 @@ ToolButton {
 
     objectName: "languageButton"
     // The tooltip, also the name a screen reader reads.
-    readonly property string tip: FrameLanguage.tr("Language")
+    readonly property string tip: I18n.tr("Language")
 
-    visible: FrameLanguage.ready
+    visible: Localisation.ready
     icon.source: Theme.icon("language")
     icon.color: Theme.onSurface
-    ToolTip.visible: hovered
+    ToolTip.visible: hovered || visualFocus
+    ToolTip.delay: 600
     ToolTip.text: tip
     Accessible.name: tip
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
     onClicked: menuComponent.createObject(button).open()
 
     Component {
@@ -33,15 +38,17 @@ ToolButton {
             onClosed: destroy()
 
             Repeater {
-                model: FrameLanguage.languages
+                model: Localisation.languages
 
                 MenuItem {
-                    required property var modelData
+                    required property string code
+                    required property string nativeName
+                    required property bool current
 
-                    text: modelData.nativeName
+                    text: nativeName
                     checkable: true
-                    checked: modelData.code === FrameLanguage.code
-                    onTriggered: FrameLanguage.choose(modelData.code)
+                    checked: current
+                    onTriggered: Localisation.setLanguage(code)
                 }
             }
         }

@@ -26,6 +26,10 @@ Rectangle {
     radius: 4
     color: Theme.inverseSurface
 
+    // Read out by a screen reader as it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: text
+
     Label {
         id: message
         anchors.fill: parent

@@ -12,14 +12,18 @@ Button {
     required property string toolId
 
     objectName: "updateButton"
-    visible: FrameUpdate.version !== ""
+    visible: Update.available
     flat: true
-    text: FrameLanguage.tr("Update")
+    text: I18n.tr("Update")
     font.weight: Font.DemiBold
     Material.foreground: Theme.attention
+    Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
     onClicked: dialog.open()
 
-    Component.onCompleted: FrameUpdate.check(toolId)
+    Component.onCompleted: Update.check(toolId)
 
     UpdateDialog {
         id: dialog

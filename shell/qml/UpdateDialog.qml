@@ -16,7 +16,7 @@ Dialog {
     width: Math.min(480, parent ? parent.width - 48 : 480)
     padding: 24
     modal: true
-    title: FrameLanguage.tr("Update available")
+    title: I18n.tr("Update available")
     header: null
     Material.background: Theme.surface
 
@@ -34,7 +34,7 @@ Dialog {
         Label {
             objectName: "updateMessage"
             width: dialog.availableWidth
-            text: FrameUpdate.message
+            text: Update.message
             wrapMode: Text.Wrap
             color: Theme.onSurfaceVariant
         }
@@ -46,17 +46,22 @@ Dialog {
             Button {
                 objectName: "laterButton"
                 flat: true
-                text: FrameLanguage.tr("Later")
+                text: I18n.tr("Later")
+                Accessible.onPressAction: if (enabled) clicked()
+                Keys.onReturnPressed: if (enabled) clicked()
                 onClicked: dialog.close()
             }
             Button {
                 objectName: "downloadButton"
                 highlighted: true
-                text: FrameLanguage.tr("Download update")
+                text: I18n.tr("Download update")
+                focus: true
+                Accessible.onPressAction: if (enabled) clicked()
+                Keys.onReturnPressed: if (enabled) clicked()
                 font.weight: Font.DemiBold
                 onClicked: {
                     dialog.close()
-                    FrameUpdate.download()
+                    Update.openInstaller()
                 }
             }
         }

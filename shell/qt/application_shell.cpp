@@ -11,6 +11,7 @@
 #include <QQuickView>
 
 #include "compare/payroll_tool.h"
+#include "shell/qt/screenshot_hook.h"
 
 namespace tallyvane {
 namespace {
@@ -42,16 +43,28 @@ bool usePublicSans(const QString& assetRoot) {
 }
 
 ApplicationShell::ApplicationShell(ShellServices services)
-    : services_(std::move(services)), update_(*services_.http, services_.urlOpener) {}
+    : services_(std::move(services)),
+      appearance_(nullptr),
+      update_(*services_.http, services_.urlOpener ? *services_.urlOpener : noUrlOpener_) {
+    // Subscribed before any face, so Qt's texts and the direction change before the frame is
+    // rebuilt in the new language.
+    languageSubscription_ = currentLanguage().subscribe([this](const std::string&) { applyLanguage(); });
+    FrameAppearance::setQmlInstance(&appearance_);
+    UpdateAdapter::setQmlInstance(&update_);
+}
 
 ApplicationShell::~ApplicationShell() {
+    currentLanguage().unsubscribe(languageSubscription_);
     if (adapter_) ReviewControllerAdapter::setQmlInstance(nullptr);
     if (localisationFace_) LocalisationAdapter::setQmlInstance(nullptr);
 }
 
+void ApplicationShell::applyLanguage() { qtTranslations_.use(resolveLanguage(localisation().currentLanguageCode())); }
+
 bool ApplicationShell::start(QQuickView& view) {
     initLocalisationAndWait(services_);
-    language_.applyCurrent();
+    // For a start-up language equal to the initial "en", which announces no change.
+    applyLanguage();
 
     controller_ = std::make_unique<ReviewController>(dispatcher_, payrollTool());
     adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
@@ -78,6 +91,7 @@ bool ApplicationShell::start(QQuickView& view) {
         return false;
     }
     view.setTitle(view.rootObject()->property("title").toString());
+    prepareScreenshotState(view, *adapter_);
     return true;
 }
 

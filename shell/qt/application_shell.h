@@ -10,9 +10,9 @@
 #include "shell/platform.h"
 #include "shell/qt/event_loop_dispatcher.h"
 #include "shell/qt/frame_appearance.h"
-#include "shell/qt/frame_language.h"
-#include "shell/qt/frame_update.h"
 #include "shell/qt/localisation_adapter.h"
+#include "shell/qt/qt_own_translations.h"
+#include "shell/qt/update_adapter.h"
 
 class QQuickView;
 
@@ -47,11 +47,21 @@ public:
     [[nodiscard]] ReviewController* controller() { return controller_.get(); }
 
 private:
+    // Stands in for a missing URL opener: "Download update" then opens nothing.
+    class NoUrlOpener final : public UrlOpener {
+    public:
+        void open(const std::string&) override {}
+    };
+    // Brings Qt's own texts, the default locale and the direction to the language in use.
+    void applyLanguage();
+
     ShellServices services_;
+    NoUrlOpener noUrlOpener_;
     EventLoopDispatcher dispatcher_;
-    FrameLanguage language_;
+    QtOwnTranslations qtTranslations_;
+    Observable<std::string>::SubscriptionId languageSubscription_;
     FrameAppearance appearance_;
-    FrameUpdate update_;
+    UpdateAdapter update_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> adapter_;
     std::unique_ptr<LocalisationAdapter> localisationFace_;

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 
-#include "shell/qt/qml_instance.h"
 #include "shell/theme_colours.h"
 
 namespace tallyvane {
@@ -17,13 +16,6 @@ FrameAppearance::FrameAppearance(QObject* parent)
     : QObject(parent), dark_(isDarkPalette(QGuiApplication::palette())) {
     // A change of the system's setting reaches the application as a palette change.
     qApp->installEventFilter(this);
-    QmlInstance<FrameAppearance>::set(this);
-}
-
-FrameAppearance::~FrameAppearance() { QmlInstance<FrameAppearance>::clear(this); }
-
-FrameAppearance* FrameAppearance::create(QQmlEngine*, QJSEngine*) {
-    return QmlInstance<FrameAppearance>::forQml("FrameAppearance");
 }
 
 QVariantMap FrameAppearance::colours() const {

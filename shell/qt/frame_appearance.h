@@ -8,15 +8,14 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+#include "shell/qt/program_singleton.h"
 
 namespace tallyvane {
 
 // Whether a palette is a dark one: its window text lighter than its window.
 [[nodiscard]] bool isDarkPalette(const QPalette& palette);
 
-class FrameAppearance : public QObject {
+class FrameAppearance : public QObject, public ProgramSingleton<FrameAppearance> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -27,10 +26,7 @@ class FrameAppearance : public QObject {
     Q_PROPERTY(QVariantMap colours READ colours NOTIFY darkChanged)
 
 public:
-    explicit FrameAppearance(QObject* parent = nullptr);
-    ~FrameAppearance() override;
-
-    static FrameAppearance* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    explicit FrameAppearance(QObject* parent);
 
     [[nodiscard]] bool dark() const { return dark_; }
     [[nodiscard]] QVariantMap colours() const;

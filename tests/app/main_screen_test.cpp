@@ -245,7 +245,7 @@ private slots:
             QQuickItem* fieldEditor = editor(QString::fromLatin1(expected.field));
             QVERIFY2(fieldEditor->isVisible(), expected.field);
             auto* dropDown = part(fieldEditor, "dropDown");
-            QCOMPARE(dropDown->property("displayText").toString(), QString::fromLatin1(expected.shown));
+            QTRY_COMPARE(dropDown->property("displayText").toString(), QString::fromLatin1(expected.shown));
             const QStringList entries = dropDown->property("model").toStringList();
             QCOMPARE(entries.first() == QStringLiteral("(none)"), expected.offersNone);
         }
@@ -275,6 +275,8 @@ private slots:
         if (!resultsScreen) return;
         QCOMPARE(text(find(QStringLiteral("resultsTitle"))), QStringLiteral("Results"));
         QVERIFY(find(QStringLiteral("resultsScreen"))->findChild<QQuickItem*>(QStringLiteral("resultsArea")));
+        // Once the screen has slid in, its back button is where a click lands.
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(navigationDepth(), 1);
         QVERIFY(find(QStringLiteral("mainScreen"))->isVisible());
@@ -300,7 +302,9 @@ private slots:
         acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), current));
         QTRY_VERIFY(card(QStringLiteral("cur"))->property("loaded").toBool());
         acceptPick(QStringLiteral("prev"), file(QStringLiteral("prev.csv"), previous));
-        QTRY_VERIFY(!evaluate(QStringLiteral("Review.busy")).toBool());
+        // The file is read on a worker first: wait for its table or its error.
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool() ||
+                    !evaluate(QStringLiteral("Review.error")).toString().isEmpty());
         if (evaluate(QStringLiteral("Review.allInputsLoaded")).toBool()) QVERIFY(!runFromButton());
 
         auto* box = find(QStringLiteral("errorBox"));
@@ -481,6 +485,59 @@ private slots:
             visited.append(focusPlace());
         }
         QCOMPARE(visited, expected);
+    }
+
+    void refusedPicksGoToTheMessageBarAndKeepTheSlot_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("size");  // -1: no such file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("vanished") << QStringLiteral("gone.csv") << qint64(-1)
+                                  << QStringLiteral("Could not read gone.csv: ");
+        QTest::newRow("a byte over 20 MiB") << QStringLiteral("big.csv") << qint64(20971521)
+                                            << QStringLiteral("The file is larger than 20 MB.");
+    }
+
+    void refusedPicksGoToTheMessageBarAndKeepTheSlot() {
+        QFETCH(QString, name);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        QVERIFY(start(kWideWidth));
+        loadSamples();
+        QUrl url = QUrl::fromLocalFile(files_->filePath(name));
+        if (size >= 0) {
+            url = file(name, QByteArray());
+            QVERIFY(QFile::resize(url.toLocalFile(), size));  // sparse: nothing to read
+        }
+        acceptPick(QStringLiteral("prev"), url);
+        auto* bar = find(QStringLiteral("messageBar"));
+        QTRY_VERIFY(bar->property("shown").toBool());
+        QVERIFY2(text(bar).startsWith(message), qPrintable(text(bar)));
+        QCOMPARE(accessible(bar)->text(QAccessible::Name), text(bar));
+        QCOMPARE(text(part(card(QStringLiteral("prev")), "fileLine")), QStringLiteral("sample-prev.csv · 5 rows"));
+        QVERIFY(!find(QStringLiteral("errorBox"))->isVisible());
+    }
+
+    // Arabic chosen after a run: the screen is built again, mirrored, with the files, the
+    // typed threshold and the result kept.
+    void languageSwitchKeepsTheStateAndMirrors() {
+        QVERIFY(start(kWideWidth));
+        loadSamples();
+        auto* box = part(editor(QStringLiteral("change")), "numberBox");
+        box->forceActiveFocus();
+        QMetaObject::invokeMethod(box, "selectAll");
+        for (const char c : {'2', '5'}) QTest::keyClick(view_.get(), c);
+        QVERIFY(runFromButton());
+        QCOMPARE(find(QStringLiteral("formPanel"))->mapToScene({0, 0}).x(), 0.0);
+
+        (void)evaluate(QStringLiteral("Localisation.setLanguage('ar')"));
+        QTRY_COMPARE(root()->property("language").toString(), QStringLiteral("ar"));
+        QVERIFY(root()->property("mirrored").toBool());
+        // The form now sits at the right edge, its cards still loaded.
+        QTRY_COMPARE(find(QStringLiteral("formPanel"))->mapToScene({0, 0}).x(), qreal(kWideWidth - 440));
+        QCOMPARE(text(part(card(QStringLiteral("cur")), "fileLine")), QStringLiteral("sample-cur.csv · 6 rows"));
+        QCOMPARE(text(part(editor(QStringLiteral("change")), "numberBox")), QStringLiteral("25"));
+        QVERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QVERIFY(find(QStringLiteral("runButton"))->isEnabled());
     }
 
     // With no sight of the screen: both files picked through the cards' buttons, the check
