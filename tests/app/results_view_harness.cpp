@@ -14,7 +14,8 @@ ResultsViewHarness::ResultsViewHarness() {
     initLocalisation({&assets_, &locales_, &store_});
     localisation_ = std::make_unique<LocalisationAdapter>(localisation());
     LocalisationAdapter::setQmlInstance(localisation_.get());
-    appearance_ = std::make_unique<FrameAppearance>();
+    appearance_ = std::make_unique<FrameAppearance>(nullptr);
+    FrameAppearance::setQmlInstance(appearance_.get());
     controller_ = std::make_unique<ReviewController>(dispatcher_, madeUpTool());
     review_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
     ReviewControllerAdapter::setQmlInstance(review_.get());
