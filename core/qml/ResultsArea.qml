@@ -5,4 +5,6 @@ import Tallyvane
 
 Item {
     objectName: "resultsArea"
+
+    ResultsView { anchors.fill: parent }
 }

@@ -1,5 +1,6 @@
 #include "results/qt/save_request.h"
 
+#include <QPointer>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -42,7 +43,7 @@ QString SaveRequest::defaultSuffix() const {
     return QString::fromStdString(std::string(defaultExtension(suggestedFileName_)));
 }
 
-void SaveRequest::write(const QUrl& url) const {
+void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
     if (!url.isLocalFile()) {
         report_(false, kSaveFailure + QStringLiteral("the address is not a file on this computer"));
         return;
@@ -53,9 +54,10 @@ void SaveRequest::write(const QUrl& url) const {
         return true;
     };
     runInBackground(dispatcher_, std::move(task),
-                    [report = report_, confirmation = confirmation()](const Outcome<bool>& outcome) {
+                    [report = report_, confirmation = confirmation(), asker = QPointer<QObject>(askedBy)](
+                        const Outcome<bool>& outcome) {
                         if (outcome.hasValue()) {
-                            report(true, confirmation);
+                            if (asker) report(true, confirmation);
                         } else {
                             report(false, kSaveFailure + failureReason(outcome.error()));
                         }

@@ -54,8 +54,10 @@ public:
     [[nodiscard]] static QStringList nameFilters() { return {QStringLiteral("All Files (*.*)")}; }
 
     // Writes the content to the chosen file (a local file address from the dialog). The
-    // report gets the confirmation, or "Could not save the file: " and the reason.
-    Q_INVOKABLE void write(const QUrl& url) const;
+    // report gets "Could not save the file: " and the reason, or the confirmation, but the
+    // confirmation only while `askedBy`, the view that asked, still exists: the user may
+    // have left it meanwhile (null: it is gone already).
+    Q_INVOKABLE void write(const QUrl& url, QObject* askedBy) const;
 
 private:
     Dispatcher& dispatcher_;

@@ -113,7 +113,7 @@ QtObject {
     function pressPrintableReport() { pendingSave = Review.prepareReportSave() }
     function pressExportCsv() { pendingSave = Review.prepareCsvSave() }
     function chooseFile(file: url) {
-        pendingSave.write(file)
+        pendingSave.write(file, probe)
         pendingSave = null
     }
     function chooseLanguage(code: string) { Localisation.setLanguage(code) }

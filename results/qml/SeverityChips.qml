@@ -1,0 +1,33 @@
+// The severity chips, in rank order, one per severity that the result's findings have.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tallyvane
+
+Flow {
+    id: chips
+
+    // The chips: a model with the roles severity, label and selected (Review.severityChips).
+    required property var chipModel
+
+    signal toggleRequested(int severity)
+
+    objectName: "severityChips"
+    spacing: 8
+    Accessible.role: Accessible.List
+    Accessible.name: I18n.tr("Severity filter")
+
+    ResultStyle {
+        id: style
+    }
+
+    Repeater {
+        model: chips.chipModel
+
+        SeverityChip {
+            objectName: "severityChip" + style.severityName(severity)
+            dotColour: style.severityColour(severity)
+            onToggleRequested: severity => chips.toggleRequested(severity)
+        }
+    }
+}

@@ -1,0 +1,22 @@
+// A tool whose analysis yields either the payroll check or a made-up result of a chosen
+// size, for driving the results view with as many findings and rows as a test needs.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include "core/tool_descriptor.h"
+
+namespace tallyvane::testing {
+
+// The size of the made-up result that the next run of madeUpTool() yields; below 0 the run
+// is the payroll check of the tables it gets.
+inline std::atomic<int> madeUpSize = -1;
+
+// The payroll tool whose analysis follows madeUpSize. A made-up result of n has three
+// metrics, n findings in rank order (a quarter of each severity, titled "Finding <i>"),
+// and two tables: "Rows" with n rows "row-<i>" and "odd" or "even", every third one
+// high, and "Other" with one row.
+[[nodiscard]] const ToolDescriptor& madeUpTool();
+
+}  // namespace tallyvane::testing

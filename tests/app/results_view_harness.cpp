@@ -1,0 +1,56 @@
+#include "results_view_harness.h"
+
+#include <QQuickStyle>
+#include <QSignalSpy>
+
+#include "made_up_result.h"
+#include "shell/localisation.h"
+
+namespace tallyvane::testing {
+
+ResultsViewHarness::ResultsViewHarness() {
+    resetLocalisation();
+    locales_.locales = {"en-US"};
+    initLocalisation({&assets_, &locales_, &store_});
+    localisation_ = std::make_unique<LocalisationAdapter>(localisation());
+    LocalisationAdapter::setQmlInstance(localisation_.get());
+    appearance_ = std::make_unique<FrameAppearance>(nullptr);
+    FrameAppearance::setQmlInstance(appearance_.get());
+    controller_ = std::make_unique<ReviewController>(dispatcher_, madeUpTool());
+    review_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
+    ReviewControllerAdapter::setQmlInstance(review_.get());
+}
+
+ResultsViewHarness::~ResultsViewHarness() {
+    engine_.reset();
+    review_.reset();
+    controller_.reset();
+    appearance_.reset();
+    localisation_.reset();
+    resetLocalisation();
+}
+
+QQuickWindow* ResultsViewHarness::open() {
+    // Qt takes the style once, before the first QML that imports the controls.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    (void)styled;
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->load(QUrl::fromLocalFile(QStringLiteral(TALLYVANE_RESULTS_VIEW_WINDOW)));
+    return engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+}
+
+bool ResultsViewHarness::runWith(int size) {
+    madeUpSize = size;
+    if (!review_->allInputsLoaded()) review_->loadSamples();
+    QSignalSpy finished(review_.get(), &ReviewControllerAdapter::runFinished);
+    review_->run();
+    // With tasks inline the run has finished by now.
+    if (finished.isEmpty() && !finished.wait(20000)) return false;
+    return finished.first().first().toBool();
+}
+
+}  // namespace tallyvane::testing

@@ -1,0 +1,48 @@
+// The results view in a window of its own, with everything it reaches: localisation behind
+// I18n (English, from fakes), the appearance behind Theme, and a Review face over a
+// controller of madeUpTool(). For the results view's tests and its preview program.
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <memory>
+
+#include "core/qt/review_controller_adapter.h"
+#include "core/review_controller.h"
+#include "shell/qt/event_loop_dispatcher.h"
+#include "shell/qt/frame_appearance.h"
+#include "shell/qt/localisation_adapter.h"
+#include "tests/state/fake_services.h"
+
+namespace tallyvane::testing {
+
+class ResultsViewHarness {
+public:
+    ResultsViewHarness();
+    ~ResultsViewHarness();
+    ResultsViewHarness(const ResultsViewHarness&) = delete;
+    ResultsViewHarness& operator=(const ResultsViewHarness&) = delete;
+
+    // Opens qml/ResultsViewWindow.qml; null, with the reasons as warnings, when it cannot.
+    [[nodiscard]] QQuickWindow* open();
+
+    [[nodiscard]] ReviewController& controller() { return *controller_; }
+    [[nodiscard]] ReviewControllerAdapter& review() { return *review_; }
+
+    // Runs the check on the samples: the payroll check, or a made-up result of `size`
+    // (see madeUpSize). True when it yielded a result in time.
+    [[nodiscard]] bool runWith(int size = -1);
+
+private:
+    FakeAssets assets_;
+    FakeLocales locales_;
+    FakeStore store_;
+    EventLoopDispatcher dispatcher_;
+    std::unique_ptr<LocalisationAdapter> localisation_;
+    std::unique_ptr<FrameAppearance> appearance_;
+    std::unique_ptr<ReviewController> controller_;
+    std::unique_ptr<ReviewControllerAdapter> review_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+};
+
+}  // namespace tallyvane::testing

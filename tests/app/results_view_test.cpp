@@ -1,0 +1,373 @@
+// The results view, driven as the user drives it: the real QML in a window on the offscreen
+// platform, bound to the controller's QML face. Any warning, QML's included, fails the test.
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "qt_test_support.h"
+#include "results/csv_export.h"
+#include "results/qt/save_request.h"
+#include "results_view_harness.h"
+
+using tallyvane::ReviewControllerAdapter;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+// The first item named `name` under `root`, searched through the visual tree, where the
+// items that repeaters make live.
+QQuickItem* findItem(QQuickItem* root, QLatin1String name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+}  // namespace
+
+class ResultsViewTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<tallyvane::testing::WarningRecorder> warnings_;
+    std::unique_ptr<tallyvane::testing::ResultsViewHarness> harness_;
+    ReviewControllerAdapter* review_ = nullptr;
+    QQuickWindow* window_ = nullptr;
+
+    [[nodiscard]] QQuickItem* item(const char* name) const {
+        return findItem(window_->contentItem(), QLatin1String(name));
+    }
+    [[nodiscard]] QObject* object(const char* name) const {
+        return window_->findChild<QObject*>(QLatin1String(name));
+    }
+    [[nodiscard]] bool shown(const char* name) const {
+        const QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    [[nodiscard]] QString text(const char* name) const { return item(name)->property("text").toString(); }
+
+    // The items a repeater of the view made, in order.
+    [[nodiscard]] QList<QQuickItem*> repeated(const char* repeaterName) const {
+        QObject* repeater = object(repeaterName);
+        QList<QQuickItem*> items;
+        const int count = repeater->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* made = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, i));
+            items.append(made);
+        }
+        return items;
+    }
+    [[nodiscard]] QStringList findingTitles() const {
+        QStringList titles;
+        for (QQuickItem* card : repeated("findingRepeater")) titles.append(card->property("title").toString());
+        return titles;
+    }
+    [[nodiscard]] QStringList chipLabels() const {
+        QStringList labels;
+        for (QQuickItem* chip : item("severityChips")->childItems()) {
+            if (chip->objectName().startsWith(QLatin1String("severityChip"))) labels.append(chip->property("label").toString());
+        }
+        return labels;
+    }
+
+    // Lets the window lay out and draw what changed, so items stand where they are shown.
+    void settle() {
+        QSignalSpy drawn(window_, &QQuickWindow::frameSwapped);
+        window_->update();
+        QVERIFY(drawn.wait(kWait));
+    }
+
+    void click(QQuickItem* target) {
+        QVERIFY(target);
+        settle();
+        QVERIFY(target->isVisible());
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(window_, c.toLatin1());
+    }
+
+    [[nodiscard]] bool runWith(int size = -1) { return harness_->runWith(size); }
+
+    // The message bar's next text after `act`, or "(no message)" when none came in time.
+    template <class Act>
+    [[nodiscard]] QString nextMessage(Act act, int wait = kWait) {
+        QSignalSpy message(review_, &ReviewControllerAdapter::transientMessage);
+        act();
+        if (message.isEmpty() && !message.wait(wait)) return QStringLiteral("(no message)");
+        return message.first().first().toString();
+    }
+
+    // The save dialog that the last press opened.
+    [[nodiscard]] QObject* saveDialog() const { return window_->findChild<QObject*>("saveDialog"); }
+
+private slots:
+    void init() {
+        warnings_ = std::make_unique<tallyvane::testing::WarningRecorder>();
+        tallyvane::testing::WarningRecorder::warnings().clear();
+        harness_ = std::make_unique<tallyvane::testing::ResultsViewHarness>();
+        review_ = &harness_->review();
+        window_ = harness_->open();
+        QVERIFY(window_);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+
+    void cleanup() {
+        window_ = nullptr;
+        review_ = nullptr;
+        harness_.reset();
+        warnings_.reset();
+        const QStringList warnings = tallyvane::testing::WarningRecorder::warnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void emptyStateUntilAResult() {
+        QVERIFY(shown("resultsEmptyState"));
+        QVERIFY(!shown("resultsScroller"));
+        QCOMPARE(text("emptyTitle"), QStringLiteral("Your results will appear here"));
+        QCOMPARE(text("emptyHint"),
+                 QStringLiteral("Add your file, check the options and run.\nTry \"Sample\" to see how it works."));
+
+        QVERIFY(runWith());
+        QVERIFY(!shown("resultsEmptyState"));
+        QVERIFY(shown("resultsScroller"));
+
+        review_->startOver();
+        QVERIFY(shown("resultsEmptyState"));
+        QVERIFY(!shown("resultsScroller"));
+    }
+
+    void sampleResult() {
+        QVERIFY(runWith());
+        QStringList values;
+        for (int i = 0; i < 4; ++i) values.append(item(qPrintable(QStringLiteral("metricCard%1").arg(i)))->property("value").toString());
+        QCOMPARE(values, QStringList({"6", "21.7%", "7", "3"}));
+        // Four metrics in a region wider than 700: one row of four.
+        QCOMPARE(item("metricCard3")->y(), item("metricCard0")->y());
+        QVERIFY(text("summaryText").startsWith(QStringLiteral("Gross payroll went from 745,000.00 to 907,000.00. 7 changes")));
+        QVERIFY(shown("reportButton"));
+        QVERIFY(shown("csvButton"));
+        QVERIFY(shown("findingsHeading"));
+        QCOMPARE(chipLabels(), QStringList({"High 3", "Medium 3", "Low 1"}));
+        const QStringList titles = findingTitles();
+        QCOMPARE(titles.size(), 7);
+        QCOMPARE(titles.at(0), QStringLiteral("E-03 Lio Marsh: Bank account changed"));
+        QCOMPARE(titles.at(6), QStringLiteral("E-04 Ines Valko: No longer on payroll"));
+        QVERIFY(!shown("findingCountLine"));
+
+        QCOMPARE(text("tableTitle"), QStringLiteral("Changes"));
+        QVERIFY(shown("tableTitle"));
+        QVERIFY(!shown("tableChooser"));
+        const QList<QQuickItem*> rows = repeated("rowRepeater");
+        QCOMPARE(rows.size(), 7);
+        QVERIFY(!shown("rowCountLine"));
+        // A departed employee's row is tinted with the low colour, a new one's with the medium colour.
+        const QColor departed = rows.at(2)->property("color").value<QColor>();
+        QCOMPARE(departed.alpha(), qRound(0.08 * 255));
+        QCOMPARE(departed.rgb(), QColor(0x0681AE).rgb());
+        QCOMPARE(rows.at(0)->property("color").value<QColor>().rgb() & 0xFFFFFF,
+                 rows.at(1)->property("color").value<QColor>().rgb() & 0xFFFFFF);
+        QVERIFY(rows.at(0)->property("color").value<QColor>().rgb() != departed.rgb());
+    }
+
+    void narrowRegionShowsTwoCardsARow() {
+        QVERIFY(runWith());
+        window_->setWidth(700 + 2 * 16);  // the cards' region: exactly 700
+        QTRY_VERIFY(item("metricCard2")->y() > item("metricCard0")->y());
+        QCOMPARE(item("metricCard1")->y(), item("metricCard0")->y());
+        QCOMPARE(item("metricCard0")->width(), (700.0 - 8) / 2);
+        window_->setWidth(701 + 2 * 16);
+        QTRY_COMPARE(item("metricCard3")->y(), item("metricCard0")->y());
+        QCOMPARE(item("metricCard0")->width(), (701.0 - 3 * 8) / 4);
+
+        // Three metrics in a wide region: three a row.
+        QVERIFY(runWith(8));
+        QTRY_COMPARE(item("metricCard2")->y(), item("metricCard0")->y());
+        QCOMPARE(item("metricCard0")->width(), (701.0 - 2 * 8) / 3);
+    }
+
+    void chipFiltersTheFindings() {
+        QVERIFY(runWith());
+        QQuickItem* medium = item("severityChipMedium");
+        click(medium);
+        QVERIFY(medium->property("selected").toBool());
+        QCOMPARE(findingTitles(), QStringList({"E-06 Sela Brandt: New on payroll", "E-07 Ulla Fenn: New on payroll",
+                                               "E-02 Tobin Reyes: Gross pay up 20.0%"}));
+        QCOMPARE(chipLabels(), QStringList({"High 3", "Medium 3", "Low 1"}));
+        QVERIFY(!item("severityChipHigh")->property("selected").toBool());
+
+        click(medium);
+        QVERIFY(!medium->property("selected").toBool());
+        QCOMPARE(findingTitles().size(), 7);
+    }
+
+    // At most 300 finding cards and 200 rows, with their count lines when more exist.
+    void shownFindingsAndRowsAreCapped() {
+        struct Case {
+            int size;
+            int cards;
+            const char* findingLine;
+            int rows;
+            const char* rowLine;
+        };
+        const Case cases[] = {
+            {300, 300, "", 200, "Showing 200 of 300 rows. Export the CSV for all of them."},
+            {301, 300, "Showing 300 of 301. The printable report lists them all.", 200,
+             "Showing 200 of 301 rows. Export the CSV for all of them."},
+            {200, 200, "", 200, ""},
+            {201, 201, "", 200, "Showing 200 of 201 rows. Export the CSV for all of them."},
+        };
+        for (const Case& c : cases) {
+            const QByteArray name = QByteArray::number(c.size);
+            QVERIFY2(runWith(c.size), name);
+            QVERIFY2(repeated("findingRepeater").size() == c.cards, name);
+            QVERIFY2(shown("findingCountLine") == (*c.findingLine != '\0'), name);
+            QVERIFY2(text("findingCountLine") == QLatin1String(c.findingLine), name);
+            QVERIFY2(repeated("rowRepeater").size() == c.rows, name);
+            QVERIFY2(shown("rowCountLine") == (*c.rowLine != '\0'), name);
+            QVERIFY2(text("rowCountLine") == QLatin1String(c.rowLine), name);
+        }
+    }
+
+    // Typing narrows the rows in place: the model removes rows, the list keeps its place, and
+    // the findings stay as they are.
+    void searchNarrowsInPlace() {
+        QVERIFY(runWith(1000));
+        QQuickItem* search = item("searchBox");
+        QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(search->hasActiveFocus());
+        QObject* scroller = item("resultsScroller")->property("contentItem").value<QObject*>();
+        const qreal scrolled = scroller->property("contentY").toReal();
+        QVERIFY(scrolled > 0);  // Ctrl+F brought the search box into view
+
+        QSignalSpy reset(review_->rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(review_->rows(), &QAbstractItemModel::rowsRemoved);
+        type(QStringLiteral("row-99"));
+        QCOMPARE(review_->query(), QStringLiteral("row-99"));
+        QCOMPARE(reset.count(), 0);
+        QVERIFY(removed.count() > 0);
+        QStringList shownRows;
+        for (QQuickItem* row : repeated("rowRepeater")) shownRows.append(row->property("cells").toStringList().first());
+        QCOMPARE(shownRows, QStringList({"row-99", "row-990", "row-991", "row-992", "row-993", "row-994", "row-995",
+                                         "row-996", "row-997", "row-998", "row-999"}));
+        QCOMPARE(scroller->property("contentY").toReal(), scrolled);
+        QCOMPARE(repeated("findingRepeater").size(), 300);  // the search leaves the findings alone
+
+        // Nothing matches: the header row alone, no count line.
+        type(QStringLiteral("x"));
+        QCOMPARE(repeated("rowRepeater").size(), 0);
+        QVERIFY(!shown("rowCountLine"));
+        QCOMPARE(reset.count(), 0);
+
+        // A new result empties the search box.
+        QVERIFY(runWith(10));
+        QCOMPARE(search->property("text").toString(), QString());
+    }
+
+    void chooserSwitchesTables() {
+        QVERIFY(runWith(5));
+        QVERIFY(!shown("tableTitle"));
+        QQuickItem* chooser = item("tableChooser");
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(chooser->property("model").toStringList(), QStringList({"Rows (5)", "Other (1)"}));
+        QCOMPARE(chooser->property("currentIndex").toInt(), 0);
+        review_->setQuery(QStringLiteral("row"));
+
+        QMetaObject::invokeMethod(chooser, "activated", Q_ARG(int, 1));
+        QCOMPARE(review_->tableIndex(), 1);
+        QCOMPARE(chooser->property("currentIndex").toInt(), 1);
+        QCOMPARE(item("searchBox")->property("text").toString(), QString());
+        const QList<QQuickItem*> rows = repeated("rowRepeater");
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->property("cells").toStringList(), QStringList({"only"}));
+    }
+
+    // The key sequences of the tooltips: Ctrl+F to the search, Ctrl+E and Ctrl+P open the saves.
+    void shortcuts() {
+        QVERIFY(runWith());
+        QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(item("searchBox")->hasActiveFocus());
+
+        struct Case {
+            Qt::Key key;
+            const char* suggested;
+        };
+        for (const Case& c : {Case{Qt::Key_E, "tallyvane-changes.csv"}, Case{Qt::Key_P, "tallyvane-report.html"}}) {
+            QTest::keyClick(window_, c.key, Qt::ControlModifier);
+            QObject* dialog = saveDialog();
+            QVERIFY2(dialog, c.suggested);
+            QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QLatin1String(c.suggested));
+            QMetaObject::invokeMethod(dialog, "reject");
+            QTRY_VERIFY(!saveDialog());
+        }
+    }
+
+    // A save writes what the view showed when the button was pressed, wherever the result has
+    // gone since, and confirms it; a failed write says why; cancelling does nothing.
+    void savingWritesTheSnapshot() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(runWith(3));
+        const std::string expected = tallyvane::csvText(harness_->controller().result()->tables.front());
+
+        click(item("csvButton"));
+        QObject* dialog = saveDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Save File"));
+        QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList({"All Files (*.*)"}));
+        QCOMPARE(dialog->property("defaultSuffix").toString(), QStringLiteral("csv"));
+        QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("tallyvane-rows.csv"));
+        auto* request = dialog->property("request").value<tallyvane::SaveRequest*>();
+        QVERIFY(request);
+
+        // The result moves on while the dialog is open.
+        review_->selectTable(1);
+        QVERIFY(runWith(7));
+
+        const QString path = dir.filePath(QStringLiteral("rows.csv"));
+        QCOMPARE(nextMessage([&] { request->write(QUrl::fromLocalFile(path), item("resultsView")); }),
+                 QStringLiteral("Rows saved."));
+        QCOMPARE(fileBytes(path), QByteArray::fromStdString(expected));
+
+        const QString missing = dir.filePath(QStringLiteral("no such folder/rows.csv"));
+        QVERIFY(nextMessage([&] { request->write(QUrl::fromLocalFile(missing), item("resultsView")); })
+                    .startsWith(QStringLiteral("Could not save the file: ")));
+        QVERIFY(!QFile::exists(missing));
+
+        // The user left the view while the dialog was open: the file is written, quietly.
+        const QString afterLeaving = dir.filePath(QStringLiteral("after leaving.csv"));
+        QSignalSpy quiet(review_, &ReviewControllerAdapter::transientMessage);
+        request->write(QUrl::fromLocalFile(afterLeaving), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(afterLeaving), QByteArray::fromStdString(expected), kWait);
+        QTest::qWait(50);
+        QCOMPARE(quiet.count(), 0);
+
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!saveDialog());
+
+        // The report: its own name and confirmation; cancelling writes and shows nothing.
+        click(item("reportButton"));
+        dialog = saveDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("defaultSuffix").toString(), QStringLiteral("html"));
+        QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("tallyvane-report.html"));
+        QCOMPARE(nextMessage([&] { QMetaObject::invokeMethod(dialog, "reject"); }, 200), QStringLiteral("(no message)"));
+        QTRY_VERIFY(!saveDialog());
+    }
+};
+
+QTEST_MAIN(ResultsViewTest)
+#include "results_view_test.moc"
