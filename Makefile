@@ -62,7 +62,7 @@ test-fuzz: fuzz-build
 
 bench:
 	@scripts/setup bench
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF -DTALLYVANE_DESKTOP=OFF > /dev/null
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@bench/run
 
