@@ -26,9 +26,9 @@ run: build
 	@$(BUILD)/cli/tallyvane samples $(BUILD)/samples
 	@$(BUILD)/cli/tallyvane check $(BUILD)/samples/sample-prev.csv $(BUILD)/samples/sample-cur.csv
 
-# Every test: the unit and end-to-end tests, then the core tests under the sanitizers,
-# then a short fuzzing run. Each step stops `make test` when it fails: the prerequisites are
-# made one after another, in this order (.NOTPARALLEL), and setup runs once.
+# Every test: the unit and end-to-end tests, then the core tests under the sanitizers, then
+# the fuzz targets on their seeds. Each step stops `make test` when it fails: the prerequisites
+# are made one after another, in this order (.NOTPARALLEL), and setup runs once.
 test: check test-asan test-fuzz
 
 check: build
@@ -43,8 +43,7 @@ test-asan: setup
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -L core --output-on-failure -j $(JOBS)
 
 # libFuzzer targets: clang, the sanitizers and coverage over the whole core library.
-FUZZ_SECONDS      ?= 300
-TEST_FUZZ_SECONDS ?= $(if $(CI),30,10)
+FUZZ_SECONDS ?= 300
 
 fuzz-build: setup
 	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -52,13 +51,16 @@ fuzz-build: setup
 	    -DTALLYVANE_FUZZ=ON -DTALLYVANE_DESKTOP=OFF -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
-# Each target for FUZZ_SECONDS on a scratch copy of its seeds (fuzz/corpus-run/).
+# Open-ended: each target for FUZZ_SECONDS on a scratch corpus (fuzz/corpus-run/) that keeps
+# what it grows. New finds land in fuzz/corpus-run/crashes/.
 fuzz: fuzz-build
 	@fuzz/run $(FUZZ_SECONDS)
 
-# A short run of each target that fails on any crash, leak, timeout or memory blow-up.
+# Each target on its committed corpus and its regression inputs (tests/data/fuzz-regressions/),
+# each input once: the same commit always gets the same verdict. Fails on any crash, leak,
+# timeout, memory blow-up or broken rule.
 test-fuzz: fuzz-build
-	@fuzz/run $(TEST_FUZZ_SECONDS)
+	@fuzz/run check
 
 bench:
 	@scripts/setup bench

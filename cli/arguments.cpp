@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 
+#include "results/file_writer.h"
+
 namespace tallyvane::cli {
 namespace {
 
@@ -77,6 +79,10 @@ void expectPositionals(const std::vector<std::string>& positionals, std::size_t 
     expectPositionals(positionals, 2, "check");
     check.previousFile = positionals[0];
     check.currentFile = positionals[1];
+    // The report would replace the export.
+    if (check.csvPath && check.reportPath && sameFile(*check.csvPath, *check.reportPath)) {
+        throw UsageError("--csv and --report name the same file.");
+    }
     return check;
 }
 

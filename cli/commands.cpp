@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
-#include "cli/file_access.h"
 #include "cli/json_output.h"
 #include "cli/text_output.h"
 #include "compare/payroll_tool.h"
@@ -12,6 +13,7 @@
 #include "core/tool_descriptor.h"
 #include "import/picked_file.h"
 #include "import/white_space.h"
+#include "results/file_writer.h"
 #include "results/save_request.h"
 
 namespace tallyvane::cli {
@@ -38,7 +40,7 @@ void runSamples(const SamplesCommand& command) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     for (const InputSlot& slot : payrollTool().inputs) {
-        writeFileWhole((folder / ("sample-" + slot.id + ".csv")).string(), slot.sample);
+        writeOutputFile(folder / ("sample-" + slot.id + ".csv"), slot.sample, FileContent::plain);
     }
 }
 
@@ -66,14 +68,16 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     const ResultRecord result = runAnalysis(tool, tables, values);
 
     // Files first: a result is only printed once every requested file is in place.
+    const std::vector<std::filesystem::path> payrolls = {command.previousFile, command.currentFile};
     if (command.csvPath) {
-        const std::optional<SaveRequest> csv = csvSaveRequest(result, tool);
-        if (!csv) throw FileError("The result has no table to export.");
-        writeFileWhole(*command.csvPath, csv->content);
+        const std::optional<OutputToSave> csv = csvSaveRequest(result, tool);
+        if (!csv) throw std::runtime_error("The result has no table to export.");
+        writeOutputFile(*command.csvPath, csv->content, FileContent::privateData, payrolls);
     }
     if (command.reportPath) {
         const CalendarDate date = command.reportDate.value_or(todayLocalDate());
-        writeFileWhole(*command.reportPath, reportSaveRequest(result, tool, date).content);
+        writeOutputFile(*command.reportPath, reportSaveRequest(result, tool, date).content, FileContent::privateData,
+                        payrolls);
     }
 
     if (command.json) {

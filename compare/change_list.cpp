@@ -42,8 +42,10 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
     const auto high = static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
     result.metrics = {
         Metric{"Employees now", std::to_string(employeesNow), Tone::neutral},
+        // Against the size of the previous total, as for one employee's pay: a negative total
+        // (a period of corrections) that rises reads as a rise.
         Metric{"Gross change",
-               previousTotal == 0 ? "-" : formatPercent((currentTotal - previousTotal) / previousTotal, 1),
+               previousTotal == 0 ? "-" : formatPercent((currentTotal - previousTotal) / std::fabs(previousTotal), 1),
                Tone::neutral},
         Metric{"Changes to review", std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
         Metric{"High risk", std::to_string(high), high == 0 ? Tone::good : Tone::bad},

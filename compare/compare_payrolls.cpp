@@ -2,6 +2,7 @@
 // between them, in one linear pass over each table.
 #include "compare/compare_payrolls.h"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "compare/comparison_inputs.h"
 #include "compare/employee_index.h"
 #include "compare/run_list.h"
+#include "core/analysis_error.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -34,12 +36,31 @@ private:
     std::optional<std::size_t> position_;
 };
 
-// Every row's gross pay, 0 where the cell does not read as an amount.
-RunList<double> grossOfEveryRow(const Table& table, const Column& grossColumn) {
+// Gross pay stays below 10^21 (no payroll reaches it) and, when not 0, at or above 10^-21.
+// Within these bounds every total, difference and percentage the comparison shows is finite:
+// totals stay far below the largest double, and every amount, hence every total, is a
+// multiple of 2^-122, so no change is divided by a number small enough to overflow.
+constexpr double kGrossLimit = 1e21;
+constexpr double kSmallestGross = 1e-21;
+
+[[nodiscard]] bool grossInRange(double gross) {
+    const double size = std::fabs(gross);
+    return size == 0 || (size >= kSmallestGross && size < kGrossLimit);
+}
+
+// Every row's gross pay, 0 where the cell does not read as an amount. An amount out of range
+// refuses the payroll (AnalysisError), naming it by `description`, its file and the row.
+RunList<double> grossOfEveryRow(const Table& table, const Column& grossColumn, std::string_view description) {
     RunList<double> grosses;
     reserveRunList(grosses, table.rowCount());
     for (std::size_t r = 0; r < table.rowCount(); ++r) {
-        grosses.push_back(parseAmount(grossColumn.cellOf(table.row(r))).value_or(0));
+        const double gross = parseAmount(grossColumn.cellOf(table.row(r))).value_or(0);
+        if (!grossInRange(gross)) {
+            throw AnalysisError("The gross pay in data row " + std::to_string(r + 1) + " of the " +
+                                std::string(description) + " (" + table.sourceName() +
+                                ") is out of range. Check the amount in that row.");
+        }
+        grosses.push_back(gross);
     }
     return grosses;
 }
@@ -51,10 +72,10 @@ struct Payroll {
     RunList<double> grossByRow;
     double total = 0;
 
-    Payroll(const Table& table, const Column& idColumn, const Column& grossColumn)
+    Payroll(const Table& table, const Column& idColumn, const Column& grossColumn, std::string_view description)
         : employees(table.rowCount(),
                     [&](std::size_t row) { return trimWhiteSpace(idColumn.cellOf(table.row(row))); }),
-          grossByRow(grossOfEveryRow(table, grossColumn)) {
+          grossByRow(grossOfEveryRow(table, grossColumn, description)) {
         for (const double gross : grossByRow) total += gross;
     }
 
@@ -94,8 +115,8 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const Column previousBank(previous, inputs.bankKey), currentBank(current, inputs.bankKey);
     const Column previousName(previous, inputs.nameKey), currentName(current, inputs.nameKey);
 
-    const Payroll before(previous, previousId, previousGross);
-    const Payroll now(current, currentId, currentGross);
+    const Payroll before(previous, previousId, previousGross, "previous payroll");
+    const Payroll now(current, currentId, currentGross, "current payroll");
 
     // Labels are built only for the employees that get a finding.
     const auto labelOf = [&](const Payroll& payroll, const Table& table, const Column& name, std::size_t position) {

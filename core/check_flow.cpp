@@ -2,6 +2,7 @@
 
 #include "core/analysis_error.h"
 #include "core/columns.h"
+#include "shell/failure_description.h"
 
 namespace tallyvane {
 
@@ -19,16 +20,6 @@ ResultRecord runAnalysis(const ToolDescriptor& tool, const TableMap& tables, con
         throw;
     } catch (...) {
         throw AnalysisError("Could not analyze these files: " + describeFailure(std::current_exception()));
-    }
-}
-
-std::string describeFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
     }
 }
 

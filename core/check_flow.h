@@ -2,9 +2,6 @@
 // tables are loaded, and the analysis with its one way of reporting a failure.
 #pragma once
 
-#include <exception>
-#include <string>
-
 #include "core/result.h"
 #include "core/tool_descriptor.h"
 
@@ -16,9 +13,5 @@ namespace tallyvane {
 // The descriptor's analysis. An AnalysisError passes unchanged; any other failure becomes
 // the AnalysisError "Could not analyze these files: " + the failure's own description.
 [[nodiscard]] ResultRecord runAnalysis(const ToolDescriptor& tool, const TableMap& tables, const ValueMap& values);
-
-// The description of a failure that carries no sentence for the user: what() of a standard
-// exception, "unknown error" for anything else.
-[[nodiscard]] std::string describeFailure(const std::exception_ptr& failure);
 
 }  // namespace tallyvane

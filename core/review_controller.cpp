@@ -12,6 +12,7 @@
 #include "import/text_case.h"
 #include "import/white_space.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 
 namespace tallyvane {
 namespace {

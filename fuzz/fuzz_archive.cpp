@@ -1,6 +1,7 @@
 // Fuzzes the XLSX archive: opening any bytes, then reading the parts a workbook read asks
 // for and a couple of other entries of the directory. Every failure must be an ImportError,
 // and what is handed out must stay within the limits.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,14 @@ constexpr std::array<std::string_view, 5> kWorkbookParts = {
     "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml", "xl/styles.xml",
     "xl/worksheets/sheet1.xml",
 };
+
+// A name that no entry of the archive has: longer than every entry's name, and free of the
+// NUL bytes that would cut the missing-entry sentence short.
+std::string absentName(const tallyvane::XlsxArchive& archive) {
+    std::size_t longest = 0;
+    for (const auto& [name, entry] : archive.entries) longest = std::max(longest, name.size());
+    return "xl/missing-" + std::string(longest, 'x') + ".xml";
+}
 
 void readOne(tallyvane::XlsxArchive& archive, std::string_view name) {
     try {
@@ -60,10 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::string_view name : kWorkbookParts) readOne(*archive, name);
     for (const std::string& name : others) readOne(*archive, name);
+    // The fuzzer may write any name into the directory, so the missing entry is one it cannot
+    // have written.
+    const std::string absent = absentName(*archive);
     try {
-        (void)tallyvane::requireEntry(*archive, "xl/no such part.xml");
-        require(false, "Archive", "a missing required entry is refused");
-    } catch (const tallyvane::ImportError&) {
+        (void)tallyvane::requireEntry(*archive, absent);
+        require(false, "Archive", "a missing required entry is refused", absent);
+    } catch (const tallyvane::ImportError& error) {
+        require(error.what() == "The XLSX file is missing " + absent + ".", "Archive",
+                "a missing required entry is refused with the missing-entry sentence", error.what());
     }
     return 0;
 }

@@ -38,16 +38,6 @@ void BoundedSink::append(std::string_view run) {
     buffer_.size_ += run.size();
 }
 
-void BoundedSink::appendCopy(std::size_t distance, std::size_t length) {
-    if (distance == 0 || distance > buffer_.size_) throw std::out_of_range("copy reaches before the sink's start");
-    checkRoom(length);
-    reserve(buffer_.size_ + length);
-    char* bytes = buffer_.bytes_.data();
-    // Byte by byte on purpose: an overlapping run repeats the bytes it has just produced.
-    for (std::size_t i = 0; i < length; ++i) bytes[buffer_.size_ + i] = bytes[buffer_.size_ + i - distance];
-    buffer_.size_ += length;
-}
-
 std::span<char> BoundedSink::writableSpace(std::size_t wanted) {
     const std::size_t room = std::min(wanted, limit_ - buffer_.size_);
     if (room == 0) return {};

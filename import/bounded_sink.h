@@ -46,9 +46,6 @@ public:
 
     void append(char byte);
     void append(std::string_view run);
-    // Appends `length` bytes starting `distance` bytes back from the end; the run may overlap
-    // the bytes it produces, as a DEFLATE back-reference does.
-    void appendCopy(std::size_t distance, std::size_t length);
 
     // Room to write into directly, at most `wanted` bytes and never past the limit (empty at
     // the limit); `commit` then accepts the bytes written there.

@@ -11,7 +11,6 @@
 namespace tallyvane {
 namespace {
 
-constexpr std::string_view kSharedStringsPart = "xl/sharedStrings.xml";
 constexpr std::string_view kStylesPart = "xl/styles.xml";
 
 std::optional<std::int64_t> integerAttribute(pugi::xml_node element, const char* name) {
@@ -60,6 +59,8 @@ private:
 
 void readSharedStringTree(XmlText text, std::string& store, std::vector<TextSpan>& strings) {
     const XmlPart part = parseXmlPart(std::move(text), "shared strings");
+    // As for rows and cells (workbook_sheet.cpp): nested, each would gather all below it.
+    refuseNestedElements(part.document(), {"si", "t"}, "shared strings");
     for (const pugi::xml_node item : elementsNamed(part.document(), "si")) {
         const std::size_t start = store.size();
         for (const pugi::xml_node run : elementsNamed(item, "t")) appendElementText(run, store);

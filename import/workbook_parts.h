@@ -24,7 +24,9 @@ enum class XmlReading { scanThenTree, scanOnly, treeOnly };
 // "xl/worksheets/sheet1.xml"; a target starting with "/" is taken from the archive's root.
 [[nodiscard]] std::string resolveWorkbookTarget(std::string_view target);
 
-// The shared string table from "xl/sharedStrings.xml" (empty when missing). Each string is
+inline constexpr std::string_view kSharedStringsPart = "xl/sharedStrings.xml";
+
+// The shared string table from kSharedStringsPart (empty when missing). Each string is
 // appended once to `store`, and the table holds its place there.
 [[nodiscard]] std::vector<TextSpan> readSharedStrings(XlsxArchive& archive, std::string& store,
                                                       XmlReading reading = XmlReading::scanThenTree);

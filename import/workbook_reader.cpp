@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kRelationshipsPart = "xl/_rels/workbook.xml.rels";
 constexpr std::string_view kDefaultWorksheet = "xl/worksheets/sheet1.xml";
-constexpr std::string_view kSharedStringsPart = "xl/sharedStrings.xml";
 
 std::uint64_t declaredSize(const XlsxArchive& archive, std::string_view name) {
     const auto found = archive.entries.find(std::string(name));

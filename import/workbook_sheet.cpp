@@ -157,8 +157,9 @@ void readRowsFromTree(const XmlPart& part, RowAssembler& rows) {
     }
 }
 
-// The same reading in one pass over the text, for rows that do not nest in rows and cells
-// that do not nest in cells (anything else is declined).
+// The same reading in one pass over the text, for rows that do not nest in rows, cells that
+// do not nest in cells and texts that do not nest in texts (anything else is declined, and
+// the document tree refuses it).
 class WorksheetScan final : public XmlScanHandler {
 public:
     explicit WorksheetScan(RowAssembler& rows) : rows_(rows) {}
@@ -283,6 +284,10 @@ Table readWorksheetTable(ByteBuffer worksheet, WorksheetInput input, XmlReading 
     }
 
     const XmlPart part = parseXmlPart(std::move(text), "first worksheet");
+    // Read as they stand, a row would take along the cells of every row inside it, a cell the
+    // texts of every cell inside it: time that grows with the square of the nesting. No
+    // spreadsheet program nests them, and the scanner declines them, so they end here.
+    refuseNestedElements(part.document(), {"row", "c", "t"}, "first worksheet");
     TableBuilder builder(std::move(input.sourceName), std::move(input.sheetName));
     builder.textStore() = std::move(input.textStore);
     RowAssembler rows(builder, input, trueText, falseText);

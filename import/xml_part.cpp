@@ -33,20 +33,36 @@ bool mentionsDeclaration(std::string_view text) {
 // references and CDATA; line ends are normalised as XML requires.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 
-// Pre-order walk below `node` without recursion; `visit` returns false to stop.
-template <class Visit>
-void walkDescendants(pugi::xml_node node, Visit visit) {
+// Pre-order walk below `node` without recursion: enter(n) on the way down, which returns false
+// to stop, and leave(n) once everything below n has been entered and left.
+template <class Enter, class Leave>
+void walkDescendants(pugi::xml_node node, Enter enter, Leave leave) {
     pugi::xml_node current = node.first_child();
     while (current) {
-        if (!visit(current)) return;
+        if (!enter(current)) return;
         if (current.first_child()) {
             current = current.first_child();
             continue;
         }
-        while (current != node && !current.next_sibling()) current = current.parent();
-        if (current == node) return;
-        current = current.next_sibling();
+        for (;;) {
+            leave(current);
+            if (current.next_sibling()) {
+                current = current.next_sibling();
+                break;
+            }
+            current = current.parent();
+            if (current == node) return;
+        }
     }
+}
+
+template <class Enter>
+void walkDescendants(pugi::xml_node node, Enter enter) {
+    walkDescendants(node, enter, [](pugi::xml_node) {});
+}
+
+ImportError invalidPart(std::string_view description) {
+    return ImportError("The XLSX file contains invalid " + std::string(description) + ".");
 }
 
 }  // namespace
@@ -69,7 +85,7 @@ XmlPart parseXmlPart(XmlText text, std::string_view description) {
     static char nothing = 0;
     char* data = text.size() > 0 ? text.data() : &nothing;
     const pugi::xml_parse_result parsed = document->load_buffer_inplace(data, text.size(), kParseOptions, pugi::encoding_utf8);
-    if (!parsed) throw ImportError("The XLSX file contains invalid " + std::string(description) + ".");
+    if (!parsed) throw invalidPart(description);
     return XmlPart(std::move(text), std::move(document));
 }
 
@@ -107,6 +123,39 @@ std::string elementText(pugi::xml_node element) {
     std::string text;
     appendElementText(element, text);
     return text;
+}
+
+void refuseNestedElements(pugi::xml_node node, std::initializer_list<std::string_view> names,
+                          std::string_view description) {
+    // open[k]: whether an element named names[k] that counts is open around the walk's place.
+    std::vector<bool> open(names.size(), false);
+    // The position in `names` of an element that counts, or -1.
+    const auto counted = [&](pugi::xml_node element) -> int {
+        if (element.type() != pugi::node_element) return -1;
+        const std::string_view name = localName(element.name());
+        int k = 0;
+        for (const std::string_view candidate : names) {
+            if (name == candidate) return k == 0 || open[static_cast<std::size_t>(k - 1)] ? k : -1;
+            ++k;
+        }
+        return -1;
+    };
+    walkDescendants(
+        node,
+        [&](pugi::xml_node n) {
+            const int k = counted(n);
+            if (k >= 0) {
+                if (open[static_cast<std::size_t>(k)]) throw invalidPart(description);
+                open[static_cast<std::size_t>(k)] = true;
+            }
+            return true;
+        },
+        // An element's subtree leaves every flag as it found it, so the element counts on
+        // leaving exactly when it counted on entering.
+        [&](pugi::xml_node n) {
+            const int k = counted(n);
+            if (k >= 0) open[static_cast<std::size_t>(k)] = false;
+        });
 }
 
 }  // namespace tallyvane

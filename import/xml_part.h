@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,13 @@ private:
 
 // The first of elementsNamed, or an empty node.
 [[nodiscard]] pugi::xml_node firstElementNamed(pugi::xml_node node, std::string_view name);
+
+// Refuses, with the sentence of an invalid part ("The XLSX file contains invalid " +
+// description + "."), an element named names[k] inside another element of that name, where
+// an element named names[k] counts only inside one named names[k - 1]: for {"row", "c"}, a
+// row within a row anywhere, and a cell within a cell of a row. Names are local names.
+void refuseNestedElements(pugi::xml_node node, std::initializer_list<std::string_view> names,
+                          std::string_view description);
 
 // The text and CDATA below an element, concatenated in document order.
 [[nodiscard]] std::string elementText(pugi::xml_node element);

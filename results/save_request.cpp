@@ -4,14 +4,14 @@
 
 namespace tallyvane {
 
-std::optional<SaveRequest> csvSaveRequest(const ResultRecord& result, const ToolDescriptor& tool) {
+std::optional<OutputToSave> csvSaveRequest(const ResultRecord& result, const ToolDescriptor& tool) {
     if (result.tables.empty()) return std::nullopt;
     const ResultTable& table = result.tables.front();
-    return SaveRequest{csvFileName(tool.id, table.title), csvText(table), csvConfirmation(table.title)};
+    return OutputToSave{csvFileName(tool.id, table.title), csvText(table), csvConfirmation(table.title)};
 }
 
-SaveRequest reportSaveRequest(const ResultRecord& result, const ToolDescriptor& tool, CalendarDate date) {
-    return SaveRequest{reportFileName(tool.id), reportHtml(result, tool, date), std::string(kReportConfirmation)};
+OutputToSave reportSaveRequest(const ResultRecord& result, const ToolDescriptor& tool, CalendarDate date) {
+    return OutputToSave{reportFileName(tool.id), reportHtml(result, tool, date), std::string(kReportConfirmation)};
 }
 
 std::string_view defaultExtension(std::string_view fileName) {

@@ -13,17 +13,17 @@
 
 namespace tallyvane {
 
-struct SaveRequest {
+struct OutputToSave {
     std::string suggestedName;  // "tallyvane-changes.csv"
     std::string content;        // UTF-8, written as it stands
     std::string confirmation;   // "Changes saved."
 };
 
 // The CSV export of the result's first table; none when the result has no table.
-[[nodiscard]] std::optional<SaveRequest> csvSaveRequest(const ResultRecord& result, const ToolDescriptor& tool);
+[[nodiscard]] std::optional<OutputToSave> csvSaveRequest(const ResultRecord& result, const ToolDescriptor& tool);
 
 // The printable report, dated `date`.
-[[nodiscard]] SaveRequest reportSaveRequest(const ResultRecord& result, const ToolDescriptor& tool, CalendarDate date);
+[[nodiscard]] OutputToSave reportSaveRequest(const ResultRecord& result, const ToolDescriptor& tool, CalendarDate date);
 
 // The part of a file name after its last dot ("csv" for "tallyvane-changes.csv"); empty when none.
 [[nodiscard]] std::string_view defaultExtension(std::string_view fileName);

@@ -46,7 +46,7 @@ std::shared_ptr<UpdateCheck> checkForUpdate(const std::string& toolId, HttpClien
 void resetUpdateChecks() { checks().clear(); }
 
 PlaceholderValues updateMessageValues(const std::string& version) {
-    return {{"v", version}, {"cur", std::string(kCurrentVersion)}};
+    return {{"v", version}, {"cur", std::string(currentVersion())}};
 }
 
 }  // namespace tallyvane

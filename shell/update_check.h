@@ -13,11 +13,13 @@
 
 namespace tallyvane {
 
-inline constexpr std::string_view kCurrentVersion = "1.0.3";
 inline constexpr std::string_view kInstallerSuffix = "-setup.exe";
 
 // The newer version text as the server wrote it (trimmed, build number kept), or nothing.
 using UpdateCheck = SharedResult<std::optional<std::string>>;
+
+// This program's version, the project version the build was configured with ("1.0.3").
+[[nodiscard]] std::string_view currentVersion();
 
 // Scheme and host of the download server, a build setting (TALLYVANE_DOWNLOAD_BASE).
 [[nodiscard]] std::string_view downloadBase();
@@ -27,7 +29,7 @@ using UpdateCheck = SharedResult<std::optional<std::string>>;
 // downloadBase + "/downloads/" + toolId + "-setup.exe"
 [[nodiscard]] std::string installerAddress(std::string_view toolId);
 
-// Whether a version text is newer than kCurrentVersion: the first three parts split at
+// Whether a version text is newer than currentVersion(): the first three parts split at
 // "." and "+" are compared as whole numbers, a part that is not a whole number counting as
 // 0 ("1.0.4" yes, "1.0.3+5" no, "2.0.0-beta" yes, "v1.0.4" no).
 [[nodiscard]] bool isNewerVersion(std::string_view text);
@@ -43,7 +45,7 @@ void resetUpdateChecks();
 inline constexpr const char* kUpdateMessage =
     "Version {v} is ready (you have {cur}). Download and install it over this one; your records stay as they are.";
 
-// The placeholder values of kUpdateMessage, in order: v = the version found, cur = kCurrentVersion.
+// The placeholder values of kUpdateMessage, in order: v = the version found, cur = currentVersion().
 [[nodiscard]] PlaceholderValues updateMessageValues(const std::string& version);
 
 }  // namespace tallyvane

@@ -5,6 +5,10 @@
 
 #include "shell/update_check.h"
 
+#ifndef TALLYVANE_VERSION
+#error "TALLYVANE_VERSION must be defined by the build"
+#endif
+
 namespace tallyvane {
 namespace {
 
@@ -32,6 +36,8 @@ using VersionNumbers = std::array<std::int64_t, 3>;
 
 }  // namespace
 
-bool isNewerVersion(std::string_view text) { return versionNumbers(text) > versionNumbers(kCurrentVersion); }
+std::string_view currentVersion() { return TALLYVANE_VERSION; }
+
+bool isNewerVersion(std::string_view text) { return versionNumbers(text) > versionNumbers(currentVersion()); }
 
 }  // namespace tallyvane

@@ -5,13 +5,13 @@
 #include <exception>
 #include <utility>
 
-#include "core/check_flow.h"
 #include "core/qt/qml_enums.h"
 #include "import/read_table_file.h"
 #include "results/csv_export.h"
 #include "results/report_html.h"
 #include "results/results_view_texts.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 #include "shell/qt/qt_text.h"
 
 namespace tallyvane {

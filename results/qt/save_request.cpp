@@ -1,11 +1,13 @@
 #include "results/qt/save_request.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
-#include "core/check_flow.h"
-#include "results/qt/output_file.h"
+#include "results/file_writer.h"
+#include "results/save_request.h"
 #include "shell/background_runner.h"
+#include "shell/failure_description.h"
 
 namespace tallyvane {
 namespace {
@@ -16,7 +18,7 @@ const QString kSaveFailure = QStringLiteral("Could not save the file: ");
 [[nodiscard]] QString failureReason(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const OutputFileError& e) {
+    } catch (const FileWriteError& e) {
         return QString::fromStdString(e.reason());
     } catch (...) {
         return QString::fromStdString(describeFailure(error));
@@ -37,8 +39,7 @@ SaveRequest::SaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, 
       report_(std::move(report)) {}
 
 QString SaveRequest::defaultSuffix() const {
-    const std::size_t dot = suggestedFileName_.rfind('.');
-    return dot == std::string::npos ? QString() : QString::fromStdString(suggestedFileName_.substr(dot + 1));
+    return QString::fromStdString(std::string(defaultExtension(suggestedFileName_)));
 }
 
 void SaveRequest::write(const QUrl& url) const {
@@ -47,7 +48,8 @@ void SaveRequest::write(const QUrl& url) const {
         return;
     }
     auto task = [path = url.toLocalFile().toStdString(), content = content_, protectedInputs = protectedInputs_] {
-        writeOutputFile(path, content(), protectedInputs);
+        const std::vector<std::filesystem::path> inputs(protectedInputs.begin(), protectedInputs.end());
+        writeOutputFile(path, content(), FileContent::privateData, inputs);
         return true;
     };
     runInBackground(dispatcher_, std::move(task),

@@ -13,7 +13,10 @@ UpdateAdapter::UpdateAdapter(HttpClient& http, UrlOpener& opener, QObject* paren
 
 UpdateAdapter::~UpdateAdapter() { currentLanguage().unsubscribe(languageSubscription_); }
 
-QString UpdateAdapter::currentVersion() { return QString::fromUtf8(kCurrentVersion.data(), kCurrentVersion.size()); }
+QString UpdateAdapter::currentVersion() {
+    const std::string_view version = tallyvane::currentVersion();
+    return QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()));
+}
 
 QString UpdateAdapter::message() const {
     if (!version_) return {};

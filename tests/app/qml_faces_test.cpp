@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/payroll_tool.h"
 #include "core/qt/review_controller_adapter.h"
 #include "qt_test_support.h"
 #include "results/csv_export.h"

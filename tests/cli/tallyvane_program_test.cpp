@@ -98,6 +98,16 @@ TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
     }
 }
 
+// A name planted with ESC [8m would hide every finding printed after it in a terminal.
+TEST_F(TallyvaneProgram, ReadableResultShowsControlCharactersOfCells) {
+    writeFile(folder() / "prev.csv", "ID,Name,Gross\nE-1,Ann,100\n");
+    writeFile(folder() / "cur.csv", "ID,Name,Gross\nE-1,Ann,100\nE-2,\"Eve\x1b[8m\nhigh\",100\n");
+    const ProgramRun check = run({"check", "prev.csv", "cur.csv"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_NE(check.out.find("  medium  E-2 Eve\\x1b[8m\\nhigh: New on payroll\n"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find('\x1b'), std::string::npos);
+}
+
 TEST_F(TallyvaneProgram, WritesTheCsvExportAndTheDatedReport) {
     const ProgramRun check = checkSamples({"--csv", "changes.csv", "--report", "report.html", "--date", "2025-03-07"});
     ASSERT_EQ(check.exitCode, 0) << check.err;
@@ -161,6 +171,25 @@ TEST_F(TallyvaneProgram, RefusalsPrintTheirSentenceAndExitWithOne) {
     }
 }
 
+TEST_F(TallyvaneProgram, OutputsNeverReplaceAPayrollBeingChecked) {
+    fs::create_symlink("sample-prev.csv", folder() / "alias.csv");
+    const std::vector<std::string> cases[] = {
+        {"--csv", "sample-prev.csv"},
+        {"--report", "./sample-cur.csv"},
+        {"--csv", "alias.csv"},
+    };
+    for (const auto& output : cases) {
+        ASSERT_EQ(run({"samples", "."}).exitCode, 0);  // whatever a row before did
+        const ProgramRun refused = checkSamples(output);
+        EXPECT_EQ(refused.exitCode, 1) << output[1];
+        EXPECT_EQ(refused.err, output[1] + " is one of the payroll files being checked.\n");
+        EXPECT_EQ(refused.out, "") << output[1];
+        for (const InputSlot& slot : payrollTool().inputs) {
+            EXPECT_EQ(fileBytes(folder() / ("sample-" + slot.id + ".csv")), slot.sample) << output[1];
+        }
+    }
+}
+
 TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -172,6 +201,8 @@ TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
         {"check", "sample-prev.csv", "sample-cur.csv", "--verbose"},
         {"table"},
         {"samples", "a", "b"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "out.csv", "--report", "out.csv"},
+        {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "out.csv", "--report", "./out.csv"},
     };
     for (const auto& arguments : cases) {
         std::string line;
@@ -180,6 +211,7 @@ TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {
         EXPECT_EQ(wrong.exitCode, 2) << "tallyvane" << line;
         EXPECT_NE(wrong.err.find("Usage:\n  tallyvane samples DIR\n"), std::string::npos) << "tallyvane" << line;
     }
+    EXPECT_FALSE(fs::exists(folder() / "out.csv")) << "nothing is written on wrong usage";
     EXPECT_EQ(checkSamples({"--date", "2024-02-29", "--json"}).exitCode, 0) << "a leap day is a date";
 }
 

@@ -156,6 +156,26 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
     }
 }
 
+// As for one employee's pay, a rise reads as a rise when the previous total is negative (a
+// period of corrections).
+TEST(ComparePayrolls, GrossChangeIsMeasuredAgainstTheSizeOfThePreviousTotal) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* grossChange;
+    };
+    const Case cases[] = {
+        {"100", "50", "-50.0%"},
+        {"-100", "50", "150.0%"},
+        {"-200", "-100", "50.0%"},
+        {"-100", "-300", "-200.0%"},
+    };
+    for (const Case& c : cases) {
+        const ResultRecord result = compare(payroll({{"E1", c.before}}), payroll({{"E1", c.after}}), choices(""));
+        EXPECT_EQ(result.metrics[1].value, c.grossChange) << c.before << " to " << c.after;
+    }
+}
+
 TEST(ComparePayrolls, SummaryShowsTheThresholdWithoutDecimals) {
     const ResultRecord result = compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", "7.5"));
     EXPECT_NE(result.summary.find("pay changes over 8%, changed"), std::string::npos) << result.summary;
@@ -356,6 +376,46 @@ TEST(ComparePayrolls, RefusesInputsThatCannotBeCompared) {
     // Without a bank column chosen, and with names the current payroll lacks, the run goes ahead.
     const TableMap tables = {{"prev", full}, {"cur", withHeaders({"id", "gross"})}};
     EXPECT_EQ(failureOf(tables, choices("", "name")), "no error");
+}
+
+// Amounts no payroll holds would make totals and percentages overflow to "inf" and "nan":
+// the first such cell stops the run with a sentence that names its payroll, file and row.
+TEST(ComparePayrolls, RefusesGrossPayOutOfRange) {
+    const std::string huge = "1000000000000000000000";    // 10^21
+    const std::string tiny = "0.0000000000000000000001";  // 10^-22
+    const std::string nearLargest(308, '9');              // about 10^308
+    const auto refusal = [](const std::string& payroll, int row) {
+        return "The gross pay in data row " + std::to_string(row) + " of the " + payroll +
+               " payroll (payroll.csv) is out of range. Check the amount in that row.";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Employee> previous;
+        std::vector<Employee> current;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"10^21 in the previous payroll", {{"E1", "100"}, {"E2", huge}}, {{"E1", "100"}}, refusal("previous", 2)},
+        {"totals that would overflow", {{"E1", "100"}}, {{"E1", nearLargest}, {"E2", nearLargest}},
+         refusal("current", 1)},
+        {"negative", {{"E1", "100"}}, {{"E1", "100"}, {"E2", "(1000000000000000000000)"}}, refusal("current", 2)},
+        {"previous first", {{"E1", tiny}}, {{"E1", huge}}, refusal("previous", 1)},
+        {"nearly 10^21 and 10^-21 pass", {{"E1", "0.000000000000000000001"}, {"E2", "-1"}},
+         {{"E1", "999,999,999,999,999,000,000"}, {"E2", "1"}}, "no error"},
+        {"zeros and unreadable cells pass", {{"E1", "0"}, {"E2", "(0)"}}, {{"E1", "n/a"}, {"E2", ""}}, "no error"},
+    };
+    for (const Case& c : cases) {
+        const TableMap tables = {{"prev", payroll(c.previous)}, {"cur", payroll(c.current)}};
+        EXPECT_EQ(failureOf(tables, choices("")), c.expected) << c.name;
+    }
+
+    // The most extreme amounts that pass still give finite figures.
+    const ResultRecord result = compare(payroll({{"E1", "0.000000000000000000001"}}),
+                                        payroll({{"E1", "-999,999,999,999,999,000,000"}}), choices(""));
+    std::string shown = result.summary;
+    for (const Metric& metric : result.metrics) shown += " " + metric.value;
+    for (const Finding& finding : result.findings) shown += " " + finding.title + " " + finding.detail;
+    for (const std::string word : {"inf", "nan"}) EXPECT_EQ(shown.find(word), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -290,6 +290,43 @@ TEST(WorkbookReader, SurvivesDeepNesting) {
     });
 }
 
+// Rows inside rows, cells inside cells and texts inside texts are written by no spreadsheet
+// program; read as they stand, each would take every element below it along, in time that
+// grows with the square of the nesting. They are refused, as quickly as any part is read.
+TEST(WorkbookReader, RefusesNestedRowsCellsAndTexts) {
+    constexpr int kDepth = 200000;
+    const auto nested = [](std::string_view open, std::string_view middle, std::string_view close) {
+        std::string xml;
+        xml.reserve((open.size() + close.size()) * kDepth + middle.size());
+        for (int i = 0; i < kDepth; ++i) xml += open;
+        xml += middle;
+        for (int i = 0; i < kDepth; ++i) xml += close;
+        return xml;
+    };
+    const std::string header = row(text("A1", "h"));
+    const std::string invalidSheet = "error: The XLSX file contains invalid first worksheet.";
+    const std::string invalidStrings = "error: The XLSX file contains invalid shared strings.";
+    const auto withStrings = [&](const std::string& strings) {
+        return book(header + row(value("A2", "0", " t=\"s\"")), {{"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"}});
+    };
+    const std::vector<WorkbookCase> cases = {
+        {"rows in rows", book(header + nested("<row>", value("A2", "1"), "</row>")), invalidSheet},
+        {"rows in rows, prefixed", book(header + nested("<x:row>", "", "</x:row>")), invalidSheet},
+        {"cells in cells", book(header + row(nested("<c>", "<v>1</v>", "</c>"))), invalidSheet},
+        {"texts in texts", book(header + row("<c t=\"inlineStr\"><is>" + nested("<t>", "x", "</t>") + "</is></c>")),
+         invalidSheet},
+        {"shared strings in shared strings", withStrings(nested("<si>", "<t>x</t>", "</si>")), invalidStrings},
+        {"texts in texts of a shared string", withStrings("<si>" + nested("<t>", "x", "</t>") + "</si>"), invalidStrings},
+        // Cells outside rows are not read, so they may nest.
+        {"cells in cells outside rows", book(header + "<x>" + nested("<c>", "<v>1</v>", "</c>") + "</x>" + row(value("A2", "2"))),
+         "[Data]\nh\n2\n"},
+    };
+    for (const WorkbookCase& c : cases) {
+        // Only the start of a wrong picture: it may hold a row for every level.
+        EXPECT_EQ(readWorkbookPictured(c.bytes).substr(0, 200), c.expected) << c.name;
+    }
+}
+
 TEST(WorkbookReader, ReadsPrefixedElements) {
     const std::string sheet =
         R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData>)"

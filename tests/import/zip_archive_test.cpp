@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <span>
 
 #include "import/bounded_sink.h"
 #include "import/workbook_reader.h"
@@ -46,19 +48,24 @@ std::string patched32(std::string zip, std::size_t at, std::uint32_t value) {
 TEST(BoundedSink, AcceptsUpToItsLimitAndRefusesTheByteAfter) {
     BoundedSink sink(6);
     sink.append("ab");
-    sink.appendCopy(2, 3);  // overlaps the bytes it produces, as a back-reference may
+    const std::span<char> room = sink.writableSpace(10);
+    ASSERT_EQ(room.size(), 4u) << "the room offered stops at the limit";
+    std::memcpy(room.data(), "cde", 3);
+    sink.commit(3);
     EXPECT_EQ(sink.length(), 5u);
     sink.append('!');
     EXPECT_THROW(sink.append('?'), SinkLimitExceeded);
-    EXPECT_THROW(sink.appendCopy(1, 1), SinkLimitExceeded);
+    EXPECT_TRUE(sink.writableSpace(1).empty()) << "no room at the limit";
+    EXPECT_THROW(sink.commit(1), SinkLimitExceeded);
     EXPECT_NO_THROW(sink.append("")) << "an empty append at the limit is still fine";
+    EXPECT_EQ(sink.take().view(), "abcde!");
 }
 
 TEST(BoundedSink, RefusedAppendsAddNothing) {
     BoundedSink sink(4);
     sink.append("abc");
     EXPECT_THROW(sink.append("de"), SinkLimitExceeded);
-    EXPECT_THROW(sink.appendCopy(3, 2), SinkLimitExceeded);
+    EXPECT_THROW(sink.commit(2), SinkLimitExceeded);
     EXPECT_EQ(sink.take().view(), "abc");
 }
 

@@ -12,13 +12,13 @@ namespace {
 
 TEST(SaveRequestTest, TheTwoOutputsCarryTheirNameContentAndConfirmation) {
     const ResultRecord result = testing::sampleResult();
-    const std::optional<SaveRequest> csv = csvSaveRequest(result, payrollTool());
+    const std::optional<OutputToSave> csv = csvSaveRequest(result, payrollTool());
     ASSERT_TRUE(csv);
     EXPECT_EQ(csv->suggestedName, "tallyvane-changes.csv");
     EXPECT_EQ(csv->content, csvText(result.tables.front()));
     EXPECT_EQ(csv->confirmation, "Changes saved.");
 
-    const SaveRequest report = reportSaveRequest(result, payrollTool(), CalendarDate{2025, 3, 7});
+    const OutputToSave report = reportSaveRequest(result, payrollTool(), CalendarDate{2025, 3, 7});
     EXPECT_EQ(report.suggestedName, "tallyvane-report.html");
     EXPECT_EQ(report.content, reportHtml(result, payrollTool(), CalendarDate{2025, 3, 7}));
     EXPECT_EQ(report.confirmation, "Report saved. Open it and print or save as PDF.");
