@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run demo screenshots test check bench fuzz fuzz-build test-fuzz test-asan clean
+.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan clean
 # Prerequisites are made in the order written, one at a time; see `test`.
 .NOTPARALLEL:
 
@@ -35,13 +35,22 @@ demo: build
 screenshots: build
 	@scripts/screenshots $(BUILD)
 
-# Every test: the unit and end-to-end tests, then the core tests under the sanitizers, then
-# the fuzz targets on their seeds. Each step stops `make test` when it fails: the prerequisites
-# are made one after another, in this order (.NOTPARALLEL), and setup runs once.
-test: check test-asan test-fuzz
+# Every test: the unit and end-to-end tests, the Debian package, then the core tests under the
+# sanitizers, then the fuzz targets on their seeds. Each step stops `make test` when it fails:
+# the prerequisites are made one after another, in this order (.NOTPARALLEL), and setup runs once.
+test: check test-package test-asan test-fuzz
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the desktop program and the command, in the build folder.
+package: build
+	@cd $(BUILD) && rm -f tallyvane_*.deb && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
+	@ls $(BUILD)/tallyvane_*.deb
+
+# The package unpacked into a scratch root: its layout, its programs run, lintian.
+test-package: package
+	@scripts/check-package $(BUILD)/tallyvane_*.deb
 
 # The core tests built with AddressSanitizer and UndefinedBehaviorSanitizer (-O1 keeps them quick).
 test-asan: setup
@@ -73,7 +82,7 @@ test-fuzz: fuzz-build
 
 bench:
 	@scripts/setup bench
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF -DTALLYVANE_DESKTOP=OFF > /dev/null
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@bench/run
 
