@@ -24,8 +24,9 @@ std::string readFileBytes(const std::filesystem::path& path) {
 
 PayrollPair loadPayrollPair(const std::filesystem::path& folder) {
     PayrollPair pair;
-    pair.tables["prev"] = readDelimitedTable(readFileBytes(folder / kPreviousFileName), kPreviousFileName);
-    pair.tables["cur"] = readDelimitedTable(readFileBytes(folder / kCurrentFileName), kCurrentFileName);
+    // As the command line reads them: each table keeps the bytes it was read from.
+    pair.tables["prev"] = readDelimitedTable(SharedBytes(readFileBytes(folder / kPreviousFileName)), kPreviousFileName);
+    pair.tables["cur"] = readDelimitedTable(SharedBytes(readFileBytes(folder / kCurrentFileName)), kCurrentFileName);
     const ToolDescriptor& tool = payrollTool();
     for (const FieldDescriptor& field : tool.fields) pair.values[field.id] = field.defaultValue;
     autoSelectColumns(tool, pair.tables, pair.values);

@@ -50,7 +50,8 @@ void plainScan(benchmark::State& state) {
 }
 
 void readDelimited(benchmark::State& state) {
-    const std::string& bytes = inputs->previousBytes;
+    // Shared bytes, as the command line hands them over: the table views them, no copy is made.
+    const SharedBytes bytes = SharedBytes::copyOf(inputs->previousBytes);
     std::size_t rows = 0;
     for (auto _ : state) {
         const Table table = readDelimitedTable(bytes, bench::kPreviousFileName);

@@ -44,7 +44,8 @@ StageMemory measureRead() {
     const auto path = bench::dataFolder() / bench::kPreviousFileName;
     Table table;
     {
-        const std::string bytes = bench::readFileBytes(path);
+        // The table keeps the bytes, as it does when the command line reads a file.
+        SharedBytes bytes(bench::readFileBytes(path));
         memory.fileBytes = bytes.size();
         memory.loadedKiB = bench::residentKiB();
         table = readDelimitedTable(bytes, bench::kPreviousFileName);

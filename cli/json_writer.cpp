@@ -1,5 +1,8 @@
 #include "cli/json_writer.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "import/utf8.h"
 
 namespace tallyvane::cli {
@@ -26,6 +29,25 @@ void appendControl(std::string& out, unsigned char c) {
     out += kHex[c & 0x0F];
 }
 
+// The end of the stretch from `i` on that needs no escaping: eight bytes at a time while none
+// of them is a control character, a quote, a backslash or a byte of 0x80 or more.
+std::size_t plainStretchEnd(std::string_view text, std::size_t i) {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](std::uint64_t word) { return ((word - kEveryByte) & ~word & kHighBits) != 0; };
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        // High bits: bytes of 0x80 or more, or below 0x20 (the subtraction borrows into them).
+        const std::uint64_t controlOrHigh = (word | (((word | kHighBits) - kEveryByte * 0x20) ^ kHighBits)) & kHighBits;
+        const bool special = controlOrHigh != 0 ||
+                             hasZeroByte(word ^ (kEveryByte * '"')) || hasZeroByte(word ^ (kEveryByte * '\\'));
+        if (special) break;
+    }
+    while (i < text.size() && isPlain(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+}
+
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -33,8 +55,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         // Copy the longest stretch that needs no escaping in one go.
-        std::size_t end = i;
-        while (end < text.size() && isPlain(static_cast<unsigned char>(text[end]))) ++end;
+        const std::size_t end = plainStretchEnd(text, i);
         out.append(text.data() + i, end - i);
         i = end;
         if (i == text.size()) break;

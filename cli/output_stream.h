@@ -33,7 +33,9 @@ public:
     [[nodiscard]] bool flush();
 
 private:
-    static constexpr std::size_t kFlushSize = 1 << 20;
+    // Written out in pieces of 64 KiB: a larger buffer costs more to fault in than the writes
+    // it would save.
+    static constexpr std::size_t kFlushSize = 1 << 16;
     std::FILE* stream_;
     std::string buffer_;
     bool failed_ = false;

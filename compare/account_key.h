@@ -1,4 +1,4 @@
-// Account keys read straight out of bank cells, without building the key's text.
+// Account keys read straight out of bank cells, without allocating the key's text.
 #pragma once
 
 #include <cstddef>

@@ -3,8 +3,10 @@
 #include "compare/amounts.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -24,15 +26,8 @@ bool isAccountingNegative(std::string_view trimmed) {
     return inner.find("\xE2\x80\xA8") == std::string_view::npos && inner.find("\xE2\x80\xA9") == std::string_view::npos;
 }
 
-// Digits, ".", ",", "+" and "-" only: currency signs, letters and spaces go.
-std::string keepNumberCharacters(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        if (isDigit(c) || c == '.' || c == ',' || c == '+' || c == '-') kept.push_back(c);
-    }
-    return kept;
-}
+// Digits, ".", ",", "+" and "-": the characters a number is read from.
+bool isNumberCharacter(char c) { return isDigit(c) || c == '.' || c == ',' || c == '+' || c == '-'; }
 
 // True when every part after the first "." is exactly three digits: "1.234.567".
 bool dotsGroupThousands(std::string_view text) {
@@ -47,38 +42,49 @@ bool dotsGroupThousands(std::string_view text) {
     return true;
 }
 
-std::string withoutCharacters(std::string_view text, std::string_view drop) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        if (drop.find(c) == std::string_view::npos) kept.push_back(c);
+// Where the separators of a run of number characters are.
+struct Separators {
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t commas = 0;
+    std::size_t dots = 0;
+    std::size_t lastComma = none;
+    std::size_t lastDot = none;
+};
+
+// Drops the separator `separator` (and the other one too when `both`) from text[0, end) in
+// place and keeps the rest; the new length.
+std::size_t dropSeparators(char* text, std::size_t length, std::size_t end, char separator, bool both) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (i < end && (c == separator || (both && (c == ',' || c == '.')))) continue;
+        text[kept++] = c;
     }
     return kept;
 }
 
-// Decides which "," and "." separate thousands and which one separates decimals, and
-// leaves at most one ".", the decimal point.
-std::string resolveSeparators(const std::string& text) {
-    const std::size_t lastComma = text.rfind(',');
-    const std::size_t lastDot = text.rfind('.');
-    if (lastComma != std::string::npos && lastDot != std::string::npos) {
-        // The separator written last is the decimal one: "1,234.50" and "1.234,50".
-        const std::size_t decimal = std::max(lastComma, lastDot);
-        std::string resolved = withoutCharacters(std::string_view(text).substr(0, decimal), ",.");
-        resolved.push_back('.');
-        resolved += std::string_view(text).substr(decimal + 1);  // no separator follows the last one
-        return resolved;
+// Decides which "," and "." separate thousands and which one separates decimals, and leaves at
+// most one ".", the decimal point. Works in place on number characters (the result is never
+// longer); the new length.
+std::size_t resolveSeparators(char* text, std::size_t length, const Separators& seen) {
+    if (seen.commas > 0 && seen.dots > 0) {
+        // The separator written last is the decimal one: "1,234.50" and "1.234,50". No
+        // separator follows it.
+        const std::size_t decimal = std::max(seen.lastComma, seen.lastDot);
+        text[decimal] = '.';
+        return dropSeparators(text, length, decimal, ',', true);
     }
-    if (lastComma == std::string::npos) {
-        const std::size_t dots = static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
-        if (dots >= 2 && dotsGroupThousands(text)) return withoutCharacters(text, ".");
-        return text;
+    if (seen.commas == 0) {
+        if (seen.dots >= 2 && dotsGroupThousands(std::string_view(text, length))) {
+            return dropSeparators(text, length, length, '.', false);
+        }
+        return length;
     }
-    if (text.find(',') != lastComma) return withoutCharacters(text, ",");
+    if (seen.commas > 1) return dropSeparators(text, length, length, ',', false);
     // One comma and no dot: three digits after it group thousands ("1,234"), else decimals ("12,5").
-    const std::string before = text.substr(0, lastComma);
-    const std::string after = text.substr(lastComma + 1);
-    return after.size() == 3 ? before + after : before + "." + after;
+    if (length - seen.lastComma - 1 == 3) return dropSeparators(text, length, length, ',', false);
+    text[seen.lastComma] = '.';
+    return length;
 }
 
 // Length of the leading number: a sign, then digits with an optional "." and more digits,
@@ -104,12 +110,34 @@ std::size_t leadingNumberLength(std::string_view text) {
     return 0;
 }
 
-// The nearest double to a decimal number without exponent; nothing when it is too large.
+// The nearest double to a decimal number without exponent (a leading number as above);
+// nothing when it is too large.
 std::optional<double> toDouble(std::string_view number) {
     bool negative = false;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
         negative = number.front() == '-';
         number.remove_prefix(1);
+    }
+    // Up to 15 digits the digits and the power of ten are exact doubles, so one division
+    // rounds to the nearest double; longer numbers go to from_chars.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    std::size_t digitCount = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (const char c : number) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        ++digitCount;
+        if (point) ++decimals;
+    }
+    if (digitCount <= 15) {
+        const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+        return negative ? -value : value;
     }
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
@@ -122,6 +150,50 @@ std::optional<double> toDouble(std::string_view number) {
     } else if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
+    return negative ? -value : value;
+}
+
+// The value of an amount written the usual way, or none for any other text (the whole road
+// then reads it): an optional sign, an optional "$", digits in groups of three after any ","
+// and an optional "." with decimals, at most 15 digits in all: "1234.5", "-$1,234,567.89".
+// The whole road reads each such text as the same number.
+std::optional<double> usualAmount(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i < text.size() && text[i] == '$') ++i;
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t sinceComma = 0;  // digits after the last ",", while there was one
+    bool comma = false;
+    for (; i < text.size() && text[i] != '.'; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            ++sinceComma;
+        } else if (c == ',' && count > 0 && (!comma || sinceComma == 3)) {
+            comma = true;
+            sinceComma = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (comma && sinceComma != 3) return std::nullopt;
+    std::size_t decimals = 0;
+    if (i < text.size()) {  // at the "."
+        for (++i; i < text.size(); ++i) {
+            if (!isDigit(text[i])) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            ++decimals;
+        }
+    }
+    count += decimals;
+    if (count == 0 || count > 15) return std::nullopt;
+    // The digits and the power of ten are exact doubles, so one division rounds to the nearest.
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -value : value;
 }
 
@@ -141,10 +213,17 @@ void incrementLastDigit(std::string& digits) {
 // A non-negative value with exactly `decimals` decimals: the exact binary value rounded to
 // the nearest, halfway cases away from zero.
 std::string fixedDigits(double magnitude, int decimals) {
-    // Room for the 309 integer digits of the largest double, the point and the decimals.
-    std::string buffer(320 + static_cast<std::size_t>(decimals), '\0');
-    char* const first = buffer.data();
-    char* const last = first + buffer.size();
+    // Room for the 309 integer digits of the largest double, the point and the decimals: on the
+    // stack for the few decimals that amounts and percentages have.
+    std::array<char, 330> onStack;
+    std::string onHeap;
+    char* first = onStack.data();
+    char* last = first + onStack.size();
+    if (decimals > 8) {
+        onHeap.resize(320 + static_cast<std::size_t>(decimals));
+        first = onHeap.data();
+        last = first + onHeap.size();
+    }
     // Halfway at `decimals` decimals means magnitude * 2^(decimals + 1) is an odd integer; the
     // value then has decimals + 1 exact decimals, the last one a 5.
     const double scaled = std::ldexp(magnitude, decimals + 1);
@@ -173,16 +252,45 @@ std::string groupThousands(std::string_view digits) {
     return grouped;
 }
 
+// The number in any other text: its number characters (currency signs, letters and spaces go)
+// with the separators resolved, then the leading number of what is left.
+std::optional<double> anyAmount(std::string_view text) {
+    // On the stack for any usual cell.
+    std::array<char, 64> onStack;
+    std::string onHeap;
+    char* kept = onStack.data();
+    if (text.size() > onStack.size()) {
+        onHeap.resize(text.size());
+        kept = onHeap.data();
+    }
+    std::size_t length = 0;
+    Separators seen;
+    for (const char c : text) {
+        if (!isNumberCharacter(c)) continue;
+        if (c == ',') {
+            ++seen.commas;
+            seen.lastComma = length;
+        } else if (c == '.') {
+            ++seen.dots;
+            seen.lastDot = length;
+        }
+        kept[length++] = c;
+    }
+    const std::string_view resolved(kept, resolveSeparators(kept, length, seen));
+    const std::size_t numberLength = leadingNumberLength(resolved);
+    if (numberLength == 0) return std::nullopt;
+    return toDouble(resolved.substr(0, numberLength));
+}
+
 }  // namespace
 
 std::optional<double> parseAmount(std::string_view cell) {
     if (cell.empty()) return std::nullopt;
     const std::string_view trimmed = trimWhiteSpace(cell);
     const bool accountingNegative = isAccountingNegative(trimmed);
-    const std::string resolved = resolveSeparators(keepNumberCharacters(trimmed));
-    const std::size_t length = leadingNumberLength(resolved);
-    if (length == 0) return std::nullopt;
-    const std::optional<double> value = toDouble(std::string_view(resolved).substr(0, length));
+    const std::string_view written = accountingNegative ? trimmed.substr(1, trimmed.size() - 2) : trimmed;
+    std::optional<double> value = usualAmount(written);
+    if (!value) value = anyAmount(written);
     if (!value) return std::nullopt;
     return accountingNegative ? -std::fabs(*value) : *value;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 #include "compare/amounts.h"
@@ -11,32 +12,62 @@ namespace {
 
 constexpr std::string_view arrow = " \xE2\x86\x92 ";  // " → "
 
+std::size_t rankOf(Severity severity) { return static_cast<std::size_t>(severity); }
+
 }  // namespace
 
-std::optional<PayChange> payChange(double was, double is, double threshold) {
+std::optional<Severity> payChangeSeverity(double was, double is, double threshold) {
     if (was == 0) return std::nullopt;
     const double change = (is - was) / std::fabs(was);
-    if (std::fabs(change) > threshold) {
-        const std::string direction = is > was ? "up" : "down";
-        return PayChange{"Gross pay " + direction + " " + formatPercent(change, 1),
-                         change > 2 * threshold ? Severity::high : Severity::medium};
-    }
-    return std::nullopt;
+    if (!(std::fabs(change) > threshold)) return std::nullopt;
+    return change > 2 * threshold ? Severity::high : Severity::medium;
 }
 
-void ChangeList::record(const std::string& label, std::string text, std::string before, std::string after,
+std::optional<PayChange> payChange(double was, double is, double threshold) {
+    const std::optional<Severity> severity = payChangeSeverity(was, is, threshold);
+    if (!severity) return std::nullopt;
+    const double change = (is - was) / std::fabs(was);
+    const std::string direction = is > was ? "up" : "down";
+    return PayChange{"Gross pay " + direction + " " + formatPercent(change, 1), *severity};
+}
+
+ChangeList::ChangeList(const SeverityCounts& expected) : nextFinding_(SeverityCounts{}) {
+    std::size_t total = 0;
+    for (std::size_t rank = 0; rank < expected.size(); ++rank) {
+        (*nextFinding_)[rank] = total;
+        total += expected[rank];
+        findingsEnd_[rank] = total;
+    }
+    rows_.reserve(total);
+    rowSeverities_.reserve(total);
+    findings_.resize(total);
+}
+
+void ChangeList::record(std::string label, std::string text, std::string before, std::string after,
                         Severity severity) {
     Finding finding;
     finding.severity = severity;
     finding.title = label + ": " + text;
     finding.detail = before.empty() ? after : before + std::string(arrow) + after;
-    rows_.push_back({label, std::move(text), std::move(before), std::move(after)});
+    std::vector<std::string>& row = rows_.emplace_back();
+    row.reserve(4);
+    row.push_back(std::move(label));
+    row.push_back(std::move(text));
+    row.push_back(std::move(before));
+    row.push_back(std::move(after));
     rowSeverities_.push_back(severity);
-    findings_.push_back(std::move(finding));
+    if (!nextFinding_) {
+        findings_.push_back(std::move(finding));
+        return;
+    }
+    std::size_t& next = (*nextFinding_)[rankOf(severity)];
+    if (next == findingsEnd_[rankOf(severity)]) throw std::logic_error("more changes recorded than expected");
+    findings_[next++] = std::move(finding);
 }
 
 ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, double currentTotal,
                                 double threshold) && {
+    if (nextFinding_ && *nextFinding_ != findingsEnd_) throw std::logic_error("fewer changes recorded than expected");
     ResultRecord result;
     const std::size_t changes = rows_.size();
     const auto high = static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
@@ -57,9 +88,10 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
                      ", changed bank accounts and bank accounts shared by two people (a classic ghost-employee "
                      "sign).";
 
-    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
-        return static_cast<int>(a.severity) < static_cast<int>(b.severity);
-    });
+    if (!nextFinding_) {
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const Finding& a, const Finding& b) { return rankOf(a.severity) < rankOf(b.severity); });
+    }
     result.findings = std::move(findings_);
     ResultTable table;
     table.title = "Changes";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,39 +49,71 @@ constexpr double kSmallestGross = 1e-21;
     return size == 0 || (size >= kSmallestGross && size < kGrossLimit);
 }
 
-// Every row's gross pay, 0 where the cell does not read as an amount. An amount out of range
-// refuses the payroll (AnalysisError), naming it by `description`, its file and the row.
-RunList<double> grossOfEveryRow(const Table& table, const Column& grossColumn, std::string_view description) {
-    RunList<double> grosses;
-    reserveRunList(grosses, table.rowCount());
-    for (std::size_t r = 0; r < table.rowCount(); ++r) {
-        const double gross = parseAmount(grossColumn.cellOf(table.row(r))).value_or(0);
-        if (!grossInRange(gross)) {
-            throw AnalysisError("The gross pay in data row " + std::to_string(r + 1) + " of the " +
-                                std::string(description) + " (" + table.sourceName() +
-                                ") is out of range. Check the amount in that row.");
-        }
-        grosses.push_back(gross);
-    }
-    return grosses;
-}
-
-// One payroll, read once: its employees by ID, every row's gross pay and their sum over all
+// Every row's gross pay, 0 where the cell does not read as an amount, and their sum over all
 // rows, repeated and empty IDs included.
-struct Payroll {
-    EmployeeIndex employees;
-    RunList<double> grossByRow;
+struct Grosses {
+    RunList<double> byRow;
     double total = 0;
 
-    Payroll(const Table& table, const Column& idColumn, const Column& grossColumn, std::string_view description)
-        : employees(table.rowCount(),
-                    [&](std::size_t row) { return trimWhiteSpace(idColumn.cellOf(table.row(row))); }),
-          grossByRow(grossOfEveryRow(table, grossColumn, description)) {
-        for (const double gross : grossByRow) total += gross;
+    // An amount out of range refuses the payroll (AnalysisError), naming it by `description`,
+    // its file and the row.
+    Grosses(const Table& table, const Column& grossColumn, std::string_view description) {
+        reserveRunList(byRow, table.rowCount());
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            const double gross = parseAmount(grossColumn.cellOf(table.row(r))).value_or(0);
+            if (!grossInRange(gross)) {
+                throw AnalysisError("The gross pay in data row " + std::to_string(r + 1) + " of the " +
+                                    std::string(description) + " (" + table.sourceName() +
+                                    ") is out of range. Check the amount in that row.");
+            }
+            byRow.push_back(gross);
+            total += gross;
+        }
     }
+};
 
-    // The gross pay of the employee at an index position (its later row's, for a repeated ID).
-    [[nodiscard]] double grossOf(std::size_t position) const { return grossByRow[employees.row(position)]; }
+// A row's employee ID: its ID cell trimmed.
+std::string_view idOf(const Table& table, const Column& idColumn, std::size_t row) {
+    return trimWhiteSpace(idColumn.cellOf(table.row(row)));
+}
+
+constexpr std::uint32_t kNoRow = 0xFFFFFFFF;
+
+// Who is on which payroll.
+struct Matched {
+    EmployeeIndex now;                      // this period's employees by ID
+    RunList<std::uint32_t> previousRowOf;   // for each of them, their latest row last period, or kNoRow
+    RunList<std::uint32_t> departedRows;    // last period's rows whose ID is not on the payroll now
+    EmployeeIndex departed;                 // their IDs in the order they first appear; rows index departedRows
+};
+
+// Indexes this period's IDs and looks last period's rows up in the index, in file order.
+Matched matchEmployees(const Table& previous, const Column& previousId, const Table& current, const Column& currentId) {
+    EmployeeIndex now(current.rowCount(), [&](std::size_t row) { return idOf(current, currentId, row); });
+    RunList<std::uint32_t> previousRowOf;
+    reserveRunList(previousRowOf, now.size());
+    previousRowOf.assign(now.size(), kNoRow);
+    RunList<std::uint32_t> departedRows;
+    now.findEach(
+        previous.rowCount(), [&](std::size_t row) { return idOf(previous, previousId, row); },
+        [&](std::size_t row, std::size_t position) {
+            if (position == EmployeeIndex::absent) {
+                departedRows.push_back(static_cast<std::uint32_t>(row));
+            } else {
+                previousRowOf[position] = static_cast<std::uint32_t>(row);
+            }
+        });
+    EmployeeIndex departed(departedRows.size(),
+                           [&](std::size_t k) { return idOf(previous, previousId, departedRows[k]); });
+    return Matched{std::move(now), std::move(previousRowOf), std::move(departedRows), std::move(departed)};
+}
+
+// A change of one employee, before its texts are written.
+struct Change {
+    enum class Kind : std::uint8_t { hired, departed, pay, bank };
+    Kind kind;
+    Severity severity;
+    std::uint32_t who;  // the employee's position in this period's index, or in the departed's
 };
 
 // "Bank account shared with " and the labels of the group's other members, in group order,
@@ -115,75 +148,101 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const Column previousBank(previous, inputs.bankKey), currentBank(current, inputs.bankKey);
     const Column previousName(previous, inputs.nameKey), currentName(current, inputs.nameKey);
 
-    const Payroll before(previous, previousId, previousGross, "previous payroll");
-    const Payroll now(current, currentId, currentGross, "current payroll");
+    const Grosses previousGrosses(previous, previousGross, "previous payroll");
+    const Grosses currentGrosses(current, currentGross, "current payroll");
+
+    const Matched matched = matchEmployees(previous, previousId, current, currentId);
+    const EmployeeIndex& now = matched.now;
+    const EmployeeIndex& departed = matched.departed;
+    const RunList<std::uint32_t>& previousRowOf = matched.previousRowOf;
+    const RunList<std::uint32_t>& departedRows = matched.departedRows;
 
     // Labels are built only for the employees that get a finding.
-    const auto labelOf = [&](const Payroll& payroll, const Table& table, const Column& name, std::size_t position) {
-        std::string label(payroll.employees.id(position));
+    const auto labelOf = [&](std::string_view id, const Table& table, const Column& name, std::size_t row) {
+        std::string label(id);
         if (!inputs.nameKey.empty()) {
             label += ' ';
-            label += name.cellOf(table.row(payroll.employees.row(position)));
+            label += name.cellOf(table.row(row));
         }
         return label;
     };
-    const auto currentLabel = [&](std::size_t position) { return labelOf(now, current, currentName, position); };
-    const auto currentBankCell = [&](std::size_t position) {
-        return currentBank.cellOf(current.row(now.employees.row(position)));
+    const auto currentLabel = [&](std::size_t position) {
+        return labelOf(now.id(position), current, currentName, now.row(position));
+    };
+    const auto currentBankCell = [&](std::size_t position) { return currentBank.cellOf(current.row(now.row(position))); };
+
+    const auto previousAccountOf = [&](std::size_t position) {
+        return previousBank.cellOf(previous.row(previousRowOf[position]));
     };
 
-    ChangeList changes;
-    const RunList<std::size_t> previousOf = before.employees.positionsOf<LargeAllocator<std::size_t>>(now.employees);
-    std::vector<bool> stayed(before.employees.size(), false);
-    for (std::size_t i = 0; i < now.employees.size(); ++i) {
-        if (previousOf[i] != EmployeeIndex::absent) {
-            stayed[previousOf[i]] = true;
-            continue;
-        }
-        changes.record(currentLabel(i), "New on payroll", "", formatAmount(now.grossOf(i)), Severity::medium);
+    // What changed is decided first and written out after, so that the result's lists are made
+    // once, at their size. Shared accounts come last.
+    RunList<Change> changed;
+    SeverityCounts counts{};
+    const auto note = [&](Change::Kind kind, Severity severity, std::size_t who) {
+        changed.push_back(Change{kind, severity, static_cast<std::uint32_t>(who)});
+        ++counts[static_cast<std::size_t>(severity)];
+    };
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (previousRowOf[i] == kNoRow) note(Change::Kind::hired, Severity::medium, i);
     }
-
-    for (std::size_t i = 0; i < before.employees.size(); ++i) {
-        if (stayed[i]) continue;
-        changes.record(labelOf(before, previous, previousName, i), "No longer on payroll",
-                       formatAmount(before.grossOf(i)), "", Severity::low);
-    }
-
-    for (std::size_t i = 0; i < now.employees.size(); ++i) {
-        if (previousOf[i] == EmployeeIndex::absent) continue;
-        const double was = before.grossOf(previousOf[i]);
-        const double is = now.grossOf(i);
-        if (std::optional<PayChange> change = payChange(was, is, inputs.threshold)) {
-            changes.record(currentLabel(i), std::move(change->text), formatAmount(was), formatAmount(is),
-                           change->severity);
+    for (std::size_t k = 0; k < departed.size(); ++k) note(Change::Kind::departed, Severity::low, k);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (previousRowOf[i] == kNoRow) continue;
+        const double was = previousGrosses.byRow[previousRowOf[i]];
+        const double is = currentGrosses.byRow[now.row(i)];
+        if (const std::optional<Severity> severity = payChangeSeverity(was, is, inputs.threshold)) {
+            note(Change::Kind::pay, *severity, i);
         }
-        if (checkBanks) {
-            const std::string_view previousAccount =
-                previousBank.cellOf(previous.row(before.employees.row(previousOf[i])));
-            const std::string_view currentAccount = currentBankCell(i);
-            if (!sameAccountKey(previousAccount, currentAccount)) {
-                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccount),
-                               std::string(currentAccount), Severity::high);
+        if (checkBanks && !sameAccountKey(previousAccountOf(i), currentBankCell(i))) {
+            note(Change::Kind::bank, Severity::high, i);
+        }
+    }
+    // Short keys are placeholders ("n/a", "-", empty) and never group.
+    constexpr std::size_t shortestAccountKey = 6;
+    const std::vector<std::vector<std::size_t>> sharedGroups =
+        checkBanks ? sharedAccountGroups(now.size(), currentBankCell, shortestAccountKey)
+                   : std::vector<std::vector<std::size_t>>();
+    for (const std::vector<std::size_t>& group : sharedGroups) counts[static_cast<std::size_t>(Severity::high)] += group.size();
+
+    ChangeList changes(counts);
+    for (const Change& change : changed) {
+        const std::size_t i = change.who;
+        switch (change.kind) {
+            case Change::Kind::hired:
+                changes.record(currentLabel(i), "New on payroll", "", formatAmount(currentGrosses.byRow[now.row(i)]),
+                               change.severity);
+                break;
+            case Change::Kind::departed: {
+                const std::size_t row = departedRows[departed.row(i)];
+                changes.record(labelOf(departed.id(i), previous, previousName, row), "No longer on payroll",
+                               formatAmount(previousGrosses.byRow[row]), "", change.severity);
+                break;
             }
-        }
-    }
-
-    if (checkBanks) {
-        // Short keys are placeholders ("n/a", "-", empty) and never group.
-        constexpr std::size_t shortestAccountKey = 6;
-        for (const std::vector<std::size_t>& group :
-             sharedAccountGroups(now.employees.size(), currentBankCell, shortestAccountKey)) {
-            std::vector<std::string> groupLabels;
-            groupLabels.reserve(group.size());
-            for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
-            for (std::size_t k = 0; k < group.size(); ++k) {
-                changes.record(groupLabels[k], sharedWithText(groupLabels, k), "",
-                               std::string(currentBankCell(group[k])), Severity::high);
+            case Change::Kind::pay: {
+                const double was = previousGrosses.byRow[previousRowOf[i]];
+                const double is = currentGrosses.byRow[now.row(i)];
+                changes.record(currentLabel(i), payChange(was, is, inputs.threshold).value().text, formatAmount(was),
+                               formatAmount(is), change.severity);
+                break;
             }
+            case Change::Kind::bank:
+                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccountOf(i)),
+                               std::string(currentBankCell(i)), change.severity);
+                break;
+        }
+    }
+    for (const std::vector<std::size_t>& group : sharedGroups) {
+        std::vector<std::string> groupLabels;
+        groupLabels.reserve(group.size());
+        for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            changes.record(groupLabels[k], sharedWithText(groupLabels, k), "", std::string(currentBankCell(group[k])),
+                           Severity::high);
         }
     }
 
-    return std::move(changes).finish(now.employees.size(), before.total, now.total, inputs.threshold);
+    return std::move(changes).finish(now.size(), previousGrosses.total, currentGrosses.total, inputs.threshold);
 }
 
 }  // namespace tallyvane

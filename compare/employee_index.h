@@ -3,11 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "compare/flat_slots.h"
 #include "compare/key_hash.h"
@@ -21,8 +19,15 @@ class EmployeeIndex {
 public:
     static constexpr std::size_t absent = static_cast<std::size_t>(-1);
 
-    // Indexes the ID of every row, asking for each row's ID once, in row order.
-    EmployeeIndex(std::size_t rowCount, const std::function<std::string_view(std::size_t row)>& idOfRow);
+    // Indexes idOfRow(row) for every row, asking for each row's ID once, in row order.
+    template <typename IdOfRow>
+    EmployeeIndex(std::size_t rowCount, IdOfRow&& idOfRow) : positions_(rowCount) {
+        reserveRunList(ids_, rowCount);
+        reserveRunList(rows_, rowCount);
+        positions_.forEachLoadedAhead(
+            rowCount, [&](std::size_t row) { return hashed(idOfRow(row)); },
+            [&](std::size_t row, const HashedId& key) { add(row, key); });
+    }
 
     [[nodiscard]] std::size_t size() const { return ids_.size(); }
     [[nodiscard]] std::string_view id(std::size_t position) const { return ids_[position]; }
@@ -31,15 +36,14 @@ public:
     // The position of an ID, in first-appearance order.
     [[nodiscard]] std::optional<std::size_t> find(std::string_view id) const;
 
-    // For each employee of `other`, in its order, the position of the same ID here, or `absent`;
-    // a large run asks for the list on huge pages with LargeAllocator.
-    template <typename Allocator = std::allocator<std::size_t>>
-    [[nodiscard]] std::vector<std::size_t, Allocator> positionsOf(const EmployeeIndex& other) const {
-        std::vector<std::size_t, Allocator> positions(other.size(), absent);
+    // Looks up idOf(0) .. idOf(count - 1) and calls found(i, position) for each in turn, with
+    // `absent` for an ID that is not here. Cheaper than one find after another: the lookups'
+    // waits for memory overlap.
+    template <typename IdOf, typename Found>
+    void findEach(std::size_t count, IdOf&& idOf, Found&& found) const {
         positions_.forEachLoadedAhead(
-            other.size(), [&](std::size_t i) { return HashedId{other.ids_[i], hashText(other.ids_[i])}; },
-            [&](std::size_t i, const HashedId& key) { positions[i] = find(key).value_or(absent); });
-        return positions;
+            count, [&](std::size_t i) { return hashed(idOf(i)); },
+            [&](std::size_t i, const HashedId& key) { found(i, find(key).value_or(absent)); });
     }
 
 private:
@@ -48,9 +52,11 @@ private:
         std::uint64_t hash = 0;
     };
 
+    [[nodiscard]] static HashedId hashed(std::string_view id) { return HashedId{id, hashText(id)}; }
     [[nodiscard]] std::optional<std::size_t> find(const HashedId& key) const;
+    void add(std::size_t row, const HashedId& key);
 
-    // Reserved for every row up front; a large payroll's lists are mapped on huge pages.
+    // Reserved for every row up front; a large payroll's lists are large memory blocks.
     RunList<std::string_view> ids_;
     RunList<std::uint32_t> rows_;  // FlatSlots holds at most 2^32 - 2 rows
     FlatSlots positions_;

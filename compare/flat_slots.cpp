@@ -1,7 +1,6 @@
 // Sizing of the comparison's open-addressing tables.
 #include "compare/flat_slots.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace tallyvane {
@@ -12,11 +11,9 @@ FlatSlots::FlatSlots(std::size_t maxPositions) : maxPositions_(maxPositions) {
     // smaller table spares memory that would have to be faulted in and cached.
     std::size_t capacity = 16;
     while (capacity < maxPositions + maxPositions / 4) capacity *= 2;
-    const std::size_t bytes = capacity * sizeof(Slot);
-    memory_ = LargeBuffer(bytes);
-    // A buffer large enough to be mapped is a fresh anonymous mapping, which the kernel hands
-    // out zero-filled: clearing it again would fault in every page up front. Heap memory is not.
-    if (bytes < LargeBuffer::kMappedFrom) std::memset(memory_.data(), 0, bytes);
+    // Every slot empty. Cleared by the platform, which does it for free where it can (a fresh
+    // mapping): a pass over a large table here would fault in all of its pages up front.
+    memory_ = LargeBuffer::zeroed(capacity * sizeof(Slot));
     mask_ = capacity - 1;
 }
 

@@ -8,18 +8,15 @@
 
 namespace tallyvane {
 
-// A large run's lists are mapped on huge pages.
+// A large run's lists are large memory blocks (on huge pages where the system has them).
 template <typename T>
 using RunList = std::vector<T, LargeAllocator<T>>;
 
-// Room for `count` elements. A list of a quarter MiB or more gets a mapping of its own even
-// below LargeBuffer's threshold: from the heap it would cost a page fault per 4 KiB, mapped it
-// costs one huge page.
+// Room for at least `count` elements, and for as many more as cost nothing extra: a list of a
+// quarter MiB takes one huge page rather than many small ones where the platform maps them.
 template <typename T>
 void reserveRunList(RunList<T>& list, std::size_t count) {
-    constexpr std::size_t mappedCount = (LargeBuffer::kMappedFrom + sizeof(T) - 1) / sizeof(T);
-    constexpr std::size_t mappedFromCount = mappedCount / 4;
-    list.reserve(count >= mappedFromCount && count < mappedCount ? mappedCount : count);
+    list.reserve(memory::generousSize(count * sizeof(T)) / sizeof(T));
 }
 
 }  // namespace tallyvane

@@ -125,7 +125,8 @@ void ReviewController::loadFile(const std::string& slotId, std::string bytes, co
                                 std::function<void()> done) {
     busy_ = true;
     notify();
-    auto read = [readTable = readTable_, bytes = std::move(bytes), fileName] {
+    // The Table may keep the bytes it was read from, so they are handed over, not copied.
+    auto read = [readTable = readTable_, bytes = SharedBytes(std::move(bytes)), fileName] {
         return readTable(bytes, fileName, kPickedFileSizeLimit);
     };
     runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {

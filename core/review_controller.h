@@ -18,6 +18,7 @@
 #include "core/result.h"
 #include "core/tool_descriptor.h"
 #include "import/read_table_file.h"
+#include "import/shared_bytes.h"
 #include "shell/observer_list.h"
 #include "shell/outcome.h"
 #include "shell/platform.h"
@@ -29,7 +30,7 @@ public:
     using Observer = ObserverList<>::Observer;
     using ObserverId = ObserverList<>::Id;
     // Reads a picked file's bytes into a Table on a worker; readTableFile unless replaced.
-    using TableReader = Table (*)(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit);
+    using TableReader = Table (*)(const SharedBytes& bytes, const std::string& fileName, std::size_t sizeLimit);
 
     // Tables start empty, values at their defaults; the descriptor must outlive the controller.
     ReviewController(Dispatcher& dispatcher, const ToolDescriptor& descriptor, TableReader readTable = &readTableFile);

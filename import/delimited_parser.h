@@ -6,22 +6,12 @@
 
 #include "import/delimited_scan.h"
 #include "import/import_error.h"
-#include "import/white_space.h"
 
 namespace tallyvane::detail {
 
 // The header row and 200000 data rows.
 inline constexpr std::size_t kMaxNonBlankRows = 200001;
 inline constexpr const char* kTooManyRowsSentence = "The file has more than 200000 rows.";
-
-// True when the field holds something other than white space; the common case is
-// answered from its first byte.
-[[nodiscard]] inline bool hasContent(std::string_view field) {
-    if (field.empty()) return false;
-    const auto first = static_cast<unsigned char>(field.front());
-    if (first < 0x80 && first > ' ') return true;
-    return !isBlank(field);
-}
 
 // Splits `text` into rows at line feeds and into fields at `delimiter`, with double quotes
 // protecting delimiters and line ends ("" inside quotes is one quote; a quote anywhere in a
@@ -33,7 +23,8 @@ inline constexpr const char* kTooManyRowsSentence = "The file has more than 2000
 //   void append(const char* begin, std::size_t length);  more characters of the current field
 //   std::string_view field() const;                      the current field so far
 //   void removeLastCharacter();                          drops the field's last character
-//   void endField();                                     the current field joins the row
+//   bool endField();                                     the current field joins the row;
+//                                                        true when it is not blank
 //   void keepRow();  void dropRow();                     the row is finished
 template <class RowSink>
 void splitDelimitedRows(std::string_view text, char delimiter, RowSink& sink) {
@@ -42,10 +33,7 @@ void splitDelimitedRows(std::string_view text, char delimiter, RowSink& sink) {
     std::size_t keptRows = 0;
     bool rowHasContent = false;
 
-    const auto endField = [&] {
-        if (!rowHasContent) rowHasContent = hasContent(sink.field());
-        sink.endField();
-    };
+    const auto endField = [&] { rowHasContent |= sink.endField(); };
     const auto endRow = [&] {
         const std::string_view last = sink.field();
         if (!last.empty() && last.back() == '\r') sink.removeLastCharacter();

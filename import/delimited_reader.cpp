@@ -6,6 +6,7 @@
 
 #include "import/decode_text.h"
 #include "import/delimited_parser.h"
+#include "import/white_space.h"
 
 namespace tallyvane {
 namespace {
@@ -18,9 +19,11 @@ public:
     void append(const char* begin, std::size_t length) { field_.append(begin, length); }
     [[nodiscard]] std::string_view field() const { return field_; }
     void removeLastCharacter() { field_.pop_back(); }
-    void endField() {
+    bool endField() {
+        const bool filled = !isBlank(field_);
         row_.push_back(std::move(field_));
         field_.clear();
+        return filled;
     }
     void keepRow() {
         rows_.push_back(std::move(row_));
@@ -36,57 +39,102 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-// Builds the table over a text that already sits in the builder's text store: each field
-// is made up in place where it begins in the text (its quotes and doubled quotes removed,
-// which only ever shortens it), and the builder gets spans of the store, so no cell is held
-// as a text of its own. Most fields are one unquoted or one quoted stretch and need no copy.
+// Builds the table over a text that the table views. A field that is one stretch of the text
+// (unquoted, or quoted without doubled quotes: nearly all of them) becomes a span of it; a
+// field made of several stretches is put together in the table's own text store. Fields past
+// the ones the table uses are not kept, so a row of millions of fields costs no memory. The
+// table gets the fields trimmed.
 class TableSink {
 public:
-    TableSink(TableBuilder& builder, char* store) : builder_(builder), store_(store) {}
+    TableSink(TableBuilder& builder, std::string_view text)
+        : builder_(builder), text_(text), own_(builder.textStore()), fieldLimit_(builder.usefulFieldCount()) {}
 
     void append(const char* begin, std::size_t length) {
-        char* const at = store_ + (begin - store_);  // the parser reads the store that the sink rewrites
         if (!started_) {
-            fieldBegin_ = at;
-            fieldEnd_ = at + length;
+            begin_ = begin;
+            end_ = begin + length;
             started_ = true;
             return;
         }
-        if (at != fieldEnd_) {
-            // Later pieces are mostly one character (a carriage return before the line feed).
-            if (length == 1) {
-                *fieldEnd_ = *at;
-            } else {
-                std::memmove(fieldEnd_, at, length);
+        if (!inOwnStore_) {
+            if (begin == end_) {
+                end_ += length;
+                return;
             }
+            if (begin_ == end_) {  // after an empty quoted stretch
+                begin_ = begin;
+                end_ = begin + length;
+                return;
+            }
+            // A carriage return right before the line feed that ends the row, after a quoted
+            // stretch: the row's end would remove it again.
+            if (length == 1 && *begin == '\r' && begin + 1 < text_.data() + text_.size() && begin[1] == '\n') return;
+            ownStart_ = own_.size();
+            own_.append(begin_, end_);
+            inOwnStore_ = true;
         }
-        fieldEnd_ += length;
+        own_.append(begin, length);
     }
     [[nodiscard]] std::string_view field() const {
-        return std::string_view(fieldBegin_, static_cast<std::size_t>(fieldEnd_ - fieldBegin_));
+        if (inOwnStore_) return std::string_view(own_).substr(ownStart_);
+        return std::string_view(begin_, static_cast<std::size_t>(end_ - begin_));
     }
-    void removeLastCharacter() { --fieldEnd_; }
-    void endField() {
-        fields_.push_back(started_ ? TextSpan{static_cast<std::uint32_t>(fieldBegin_ - store_),
-                                              static_cast<std::uint32_t>(fieldEnd_ - fieldBegin_)}
-                                   : TextSpan{});
+    void removeLastCharacter() {
+        if (inOwnStore_) {
+            own_.pop_back();
+        } else {
+            --end_;
+        }
+    }
+    bool endField() {
+        const std::string_view whole = field();
+        const std::string_view inner = trimWhiteSpace(whole);
+        if (fieldCount_ < fieldLimit_) {
+            // Room as the rows need it: a header may have thousands of fields, a small file few.
+            if (fieldCount_ == fields_.size()) fields_.resize(std::min(fieldLimit_, std::max<std::size_t>(16, 2 * fieldCount_)));
+            const auto trimmedFrom = static_cast<std::size_t>(inner.data() - whole.data());
+            fields_[fieldCount_++] =
+                inOwnStore_ ? TextSpan{static_cast<std::uint32_t>(ownStart_ + trimmedFrom),
+                                       static_cast<std::uint32_t>(inner.size())}
+                            : TextSpan::ofViewed(static_cast<std::size_t>(begin_ - text_.data()) + trimmedFrom,
+                                                 inner.size());
+        } else if (inOwnStore_) {
+            own_.resize(ownStart_);  // a field the table drops
+        }
         started_ = false;
-        fieldBegin_ = fieldEnd_ = nullptr;
+        inOwnStore_ = false;
+        begin_ = end_ = text_.data();
+        return !inner.empty();
     }
     void keepRow() {
-        builder_.addRow(std::span<const TextSpan>(fields_));
-        fields_.clear();
+        builder_.addTrimmedNonBlankRow(std::span<const TextSpan>(fields_.data(), fieldCount_));
+        fieldCount_ = 0;
+        fieldLimit_ = builder_.usefulFieldCount();
     }
-    void dropRow() { fields_.clear(); }
+    void dropRow() { fieldCount_ = 0; }
 
 private:
     TableBuilder& builder_;
-    char* const store_;
+    const std::string_view text_;
+    std::string& own_;
     bool started_ = false;
-    char* fieldBegin_ = nullptr;  // an empty field has no place; its span is {0, 0}
-    char* fieldEnd_ = nullptr;
-    std::vector<TextSpan> fields_;
+    bool inOwnStore_ = false;
+    const char* begin_ = text_.data();  // the field's stretch of the text, while it is one
+    const char* end_ = text_.data();
+    std::size_t ownStart_ = 0;          // where the field begins in the own store, once it is there
+    std::size_t fieldLimit_;            // the fields the table uses
+    std::vector<TextSpan> fields_;      // room for them
+    std::size_t fieldCount_ = 0;        // the row's trimmed fields so far
 };
+
+// The text a Table views: the bytes themselves (past a UTF-8 mark) when they are UTF-8, else
+// their decoding, which the table then owns.
+SharedBytes tableTextOf(const SharedBytes& bytes) {
+    std::string decoded;
+    const std::string_view text = detail::decodeTableTextInto(bytes.view(), decoded);
+    if (text.data() == decoded.data()) return SharedBytes(std::move(decoded));
+    return bytes.slice(static_cast<std::size_t>(text.data() - bytes.view().data()), text.size());
+}
 
 }  // namespace
 
@@ -125,31 +173,22 @@ std::vector<std::vector<std::string>> parseDelimitedRows(std::string_view text) 
     return std::move(sink).takeRows();
 }
 
-Table readDelimitedTable(std::string_view bytes, std::string sourceName) {
+Table readDelimitedTable(const SharedBytes& bytes, std::string sourceName) {
     TableBuilder builder(std::move(sourceName), std::nullopt);
-    // The store starts as the whole text: UTF-8 input, the usual case, is copied once into a
-    // store on huge pages; other encodings are decoded straight into the string store.
-    std::string& decoded = builder.textStore();
-    const std::string_view text = detail::decodeTableTextInto(bytes, decoded);
-    std::string_view store;
-    char* storeStart = nullptr;
-    if (text.data() == decoded.data()) {
-        store = decoded;
-        storeStart = decoded.data();
-    } else {
-        const std::span<char> copied = builder.copyIntoLargeTextStore(text);
-        store = std::string_view(copied.data(), copied.size());
-        storeStart = copied.data();
-    }
+    const SharedBytes text = tableTextOf(bytes);
+    builder.viewBytes(text);
 
     // A row takes at least a few bytes; the bound saves the row list's growth steps.
     constexpr std::size_t kLeastRowBytes = 8;
-    builder.reserveRows(std::min(detail::kMaxNonBlankRows + 1, store.size() / kLeastRowBytes + 2));
+    builder.reserveRows(std::min(detail::kMaxNonBlankRows + 1, text.size() / kLeastRowBytes + 2));
 
-    // The parser reads the store while the sink rewrites the fields it has passed.
-    TableSink sink(builder, storeStart);
-    detail::splitDelimitedRows(store, detectDelimiter(store), sink);
+    TableSink sink(builder, text.view());
+    detail::splitDelimitedRows(text.view(), detectDelimiter(text.view()), sink);
     return std::move(builder).build();
+}
+
+Table readDelimitedTable(std::string_view bytes, std::string sourceName) {
+    return readDelimitedTable(SharedBytes::copyOf(bytes), std::move(sourceName));
 }
 
 }  // namespace tallyvane

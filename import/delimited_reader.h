@@ -20,6 +20,9 @@ namespace tallyvane {
 [[nodiscard]] std::vector<std::vector<std::string>> parseDelimitedRows(std::string_view text);
 
 // decodeTableText, parseDelimitedRows and buildTable in one pass; the Table has no sheet name.
+// Its cells view the bytes (or their decoding) where they can, so the Table keeps them alive;
+// given a plain view of the bytes, it keeps a copy.
+[[nodiscard]] Table readDelimitedTable(const SharedBytes& bytes, std::string sourceName);
 [[nodiscard]] Table readDelimitedTable(std::string_view bytes, std::string sourceName);
 
 }  // namespace tallyvane

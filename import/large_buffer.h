@@ -1,42 +1,31 @@
-// Uninitialised byte buffers for the large stores of a file being read.
-//
-// A buffer of 1 MiB or more is its own anonymous mapping, rounded up to whole 2 MiB and
-// advised to use huge pages, so filling it costs a few page faults instead of one per 4 KiB.
-// Smaller buffers come from the ordinary heap. Neither is zero-filled: the owner writes
-// every byte it later reads.
+// Uninitialised byte buffers for the large stores of a file being read, and an allocator that
+// puts a large vector's storage in such blocks. Where the memory comes from is the platform's
+// business (import/memory/large_memory.h).
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <new>
 #include <utility>
 
-#include <sys/mman.h>
+#include "import/memory/large_memory.h"
 
 namespace tallyvane {
 
 class LargeBuffer {
 public:
-    static constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
-    static constexpr std::size_t kMappedFrom = kHugePageSize / 2;  // rounding up wastes at most half
-
     LargeBuffer() = default;
-    explicit LargeBuffer(std::size_t capacity) : capacity_(capacity) {
-        if (capacity == 0) return;
-        if (capacity >= kMappedFrom) {
-            data_ = mapAligned((capacity + kHugePageSize - 1) & ~(kHugePageSize - 1));
-        } else {
-            data_ = static_cast<char*>(std::malloc(capacity));
-            if (data_ == nullptr) throw std::bad_alloc();
-        }
+    // Not zero-filled: the owner writes every byte it later reads.
+    explicit LargeBuffer(std::size_t capacity) : LargeBuffer(capacity, capacity == 0 ? nullptr : memory::allocate(capacity)) {}
+    // Every byte zero.
+    [[nodiscard]] static LargeBuffer zeroed(std::size_t capacity) {
+        return LargeBuffer(capacity, capacity == 0 ? nullptr : memory::allocateZeroed(capacity));
     }
+
     LargeBuffer(LargeBuffer&& other) noexcept
-        : data_(std::exchange(other.data_, nullptr)),
-          capacity_(std::exchange(other.capacity_, 0)) {}
+        : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0)) {}
     LargeBuffer& operator=(LargeBuffer&& other) noexcept {
         if (this != &other) {
-            releaseMemory();
+            free(data_, capacity_);
             data_ = std::exchange(other.data_, nullptr);
             capacity_ = std::exchange(other.capacity_, 0);
         }
@@ -44,7 +33,7 @@ public:
     }
     LargeBuffer(const LargeBuffer&) = delete;
     LargeBuffer& operator=(const LargeBuffer&) = delete;
-    ~LargeBuffer() { releaseMemory(); }
+    ~LargeBuffer() { free(data_, capacity_); }
 
     [[nodiscard]] char* data() { return data_; }
     [[nodiscard]] const char* data() const { return data_; }
@@ -55,42 +44,17 @@ public:
         capacity_ = 0;
         return std::exchange(data_, nullptr);
     }
-    static void free(char* data, std::size_t capacity) noexcept {
-        if (data == nullptr) return;
-        if (capacity >= kMappedFrom) {
-            ::munmap(data, (capacity + kHugePageSize - 1) & ~(kHugePageSize - 1));
-        } else {
-            std::free(data);
-        }
-    }
+    static void free(char* data, std::size_t capacity) noexcept { memory::release(data, capacity); }
 
 private:
-    // Huge pages need a 2 MiB aligned range: map one huge page more and trim both ends.
-    [[nodiscard]] static char* mapAligned(std::size_t bytes) {
-        const std::size_t padded = bytes + kHugePageSize;
-        void* mapped = ::mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) throw std::bad_alloc();
-        char* const start = static_cast<char*>(mapped);
-        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
-        char* const aligned = start + (((address + kHugePageSize - 1) & ~(kHugePageSize - 1)) - address);
-        if (aligned != start) ::munmap(start, static_cast<std::size_t>(aligned - start));
-        char* const end = aligned + bytes;
-        if (end != start + padded) ::munmap(end, static_cast<std::size_t>(start + padded - end));
-        (void)::madvise(aligned, bytes, MADV_HUGEPAGE);  // only advice: fine when refused
-        return aligned;
-    }
-
-    void releaseMemory() noexcept {
-        free(data_, capacity_);
-        data_ = nullptr;
-    }
+    LargeBuffer(std::size_t capacity, void* data) : data_(static_cast<char*>(data)), capacity_(capacity) {}
 
     char* data_ = nullptr;
     std::size_t capacity_ = 0;
 };
 
-// An allocator for vectors that grow large: each allocation is a LargeBuffer's memory, so
-// the last few growth steps of a large vector land on huge pages.
+// An allocator for vectors that grow large: each allocation is a large memory block, so the
+// last few growth steps of a large vector land on huge pages where the system has them.
 template <typename T>
 class LargeAllocator {
 public:

@@ -70,8 +70,8 @@ std::string baseName(const std::string& path) {
 }
 
 Table readPickedTable(const std::string& path, const std::string& shownName, std::size_t sizeLimit) {
-    const FileBytes bytes = readPickedFile(path, sizeLimit, shownName);
-    return readTableFile(bytes.view(), baseName(path), sizeLimit);
+    FileBytes bytes = readPickedFile(path, sizeLimit, shownName);
+    return readTableFile(std::move(bytes).share(), baseName(path), sizeLimit);
 }
 
 }  // namespace tallyvane

@@ -9,6 +9,7 @@
 
 #include "import/large_buffer.h"
 #include "import/read_table_file.h"
+#include "import/shared_bytes.h"
 #include "import/table.h"
 
 namespace tallyvane {
@@ -27,6 +28,8 @@ public:
     FileBytes(LargeBuffer buffer, std::size_t size) : buffer_(std::move(buffer)), size_(size) {}
     [[nodiscard]] std::string_view view() const { return std::string_view(buffer_.data(), size_); }
     [[nodiscard]] std::size_t size() const { return size_; }
+    // The bytes as SharedBytes, which a Table read from them may keep; nothing is left here.
+    [[nodiscard]] SharedBytes share() && { return SharedBytes(std::move(buffer_), std::exchange(size_, 0)); }
 
 private:
     LargeBuffer buffer_;

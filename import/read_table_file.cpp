@@ -26,6 +26,20 @@ bool looksLikeArchive(std::string_view bytes) {
     return false;
 }
 
+// The checks of the import entry; true when the bytes are a workbook's.
+bool isWorkbookAfterChecks(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit) {
+    if (bytes.empty()) throw ImportError("The file is empty.");
+    if (bytes.size() > sizeLimit) {
+        throw ImportError(fileTooLargeSentence(sizeLimit));
+    }
+    const std::string name = lowerCase(fileName);
+    if (endsWith(name, ".xlsx") || endsWith(name, ".xlsm") || looksLikeArchive(bytes)) return true;
+    if (endsWith(name, ".xls")) {
+        throw ImportError("Old .xls files are not supported. Save the file as .xlsx or .csv.");
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string fileTooLargeSentence(std::size_t sizeLimit) {
@@ -33,17 +47,12 @@ std::string fileTooLargeSentence(std::size_t sizeLimit) {
 }
 
 Table readTableFile(std::string_view bytes, const std::string& fileName, std::size_t sizeLimit) {
-    if (bytes.empty()) throw ImportError("The file is empty.");
-    if (bytes.size() > sizeLimit) {
-        throw ImportError(fileTooLargeSentence(sizeLimit));
-    }
-    const std::string name = lowerCase(fileName);
-    if (endsWith(name, ".xlsx") || endsWith(name, ".xlsm") || looksLikeArchive(bytes)) {
-        return readWorkbookTable(bytes, fileName);
-    }
-    if (endsWith(name, ".xls")) {
-        throw ImportError("Old .xls files are not supported. Save the file as .xlsx or .csv.");
-    }
+    if (isWorkbookAfterChecks(bytes, fileName, sizeLimit)) return readWorkbookTable(bytes, fileName);
+    return readDelimitedTable(bytes, fileName);
+}
+
+Table readTableFile(const SharedBytes& bytes, const std::string& fileName, std::size_t sizeLimit) {
+    if (isWorkbookAfterChecks(bytes.view(), fileName, sizeLimit)) return readWorkbookTable(bytes.view(), fileName);
     return readDelimitedTable(bytes, fileName);
 }
 

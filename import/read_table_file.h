@@ -18,5 +18,8 @@ inline constexpr std::size_t kPickedFileSizeLimit = 20971520;   // 20 MiB: files
 // A Table from a file's bytes, or an ImportError with the user's sentence.
 [[nodiscard]] Table readTableFile(std::string_view bytes, const std::string& fileName,
                                   std::size_t sizeLimit = kDefaultFileSizeLimit);
+// The same from bytes that the Table may keep: delimited text is then read without a copy.
+[[nodiscard]] Table readTableFile(const SharedBytes& bytes, const std::string& fileName,
+                                  std::size_t sizeLimit = kDefaultFileSizeLimit);
 
 }  // namespace tallyvane

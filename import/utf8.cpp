@@ -39,10 +39,15 @@ std::size_t sequenceAt(std::string_view t, std::size_t pos, std::size_t& badLeng
     return 0;
 }
 
-bool allAscii(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
+// True when the `words` words of 8 bytes at p are all ASCII.
+bool allAscii(const char* p, std::size_t words) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, sizeof word);
+        bits |= word;
+    }
+    return (bits & 0x8080808080808080ULL) == 0;
 }
 
 }  // namespace
@@ -50,7 +55,12 @@ bool allAscii(const char* p) {
 std::size_t wellFormedUtf8Prefix(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        if (pos + 8 <= bytes.size() && allAscii(bytes.data() + pos)) {
+        // Mostly ASCII text is skipped 32 bytes at a time.
+        if (pos + 32 <= bytes.size() && allAscii(bytes.data() + pos, 4)) {
+            pos += 32;
+            continue;
+        }
+        if (pos + 8 <= bytes.size() && allAscii(bytes.data() + pos, 1)) {
             pos += 8;
             continue;
         }

@@ -13,7 +13,7 @@
 namespace tallyvane {
 
 inline constexpr std::size_t kMaxWorkbookRows = 200000;  // non-blank rows, the header included
-inline constexpr std::int64_t kColumnLimit = 16384;      // columns A to XFD
+inline constexpr auto kColumnLimit = static_cast<std::int64_t>(kMaxTableColumns);  // columns A to XFD
 
 // The column position of a cell reference, from its leading letters: "A1" gives 0, "XFD1"
 // 16383; -1 without letters. Values past 1048576 stop at 1048576.

@@ -23,6 +23,19 @@ TEST(JsonWriter, WritesStringsAsTheLibraryDoes) {
     }
 }
 
+// Plain text is copied eight bytes at a time: each character that needs care, at every place
+// in a longer text, with the characters right beside the ranges that need it.
+TEST(JsonWriter, FindsEveryCharacterThatNeedsEscapingInLongText) {
+    const std::string special[] = {"\"", "\\", "\x1f", "\n", std::string(1, '\0'), "\u00e9", "\x7f", " ", "!", "#", "[", "]"};
+    for (const std::string& character : special) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'a');
+            text.replace(at, 1, character);
+            EXPECT_EQ(jsonString(text), nlohmann::json(text).dump()) << "at " << at;
+        }
+    }
+}
+
 TEST(JsonWriter, ReplacesBytesThatAreNotUtf8) {
     struct Case {
         const char* name;

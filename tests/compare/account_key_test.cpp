@@ -64,12 +64,48 @@ TEST(AccountKey, AgreesWithTheTextKeyOnRandomBytes) {
     const std::string alphabet = std::string("aZ9 -./") + "\x80\x84\xAA\xB0\xBF\xC0\xC3\xC4\xE2\xED\xF0\xF4\xFF";
     std::mt19937 random(20250307);
     for (int round = 0; round < 20000; ++round) {
-        std::string cell(random() % 12, ' ');
+        std::string cell(random() % (round % 8 == 0 ? 160 : 12), ' ');  // some longer than any stack buffer
         for (char& c : cell) c = alphabet[random() % alphabet.size()];
         ASSERT_EQ(walkedKey(cell), normalizeHeader(cell)) << "round " << round;
         const AccountKeyShape shape = accountKeyShape(cell);
         ASSERT_EQ(shape.length, normalizeHeader(cell).size()) << "round " << round;
         ASSERT_EQ(shape.hash, hashText(normalizeHeader(cell))) << "round " << round;
+    }
+}
+
+TEST(AccountKey, SameKeyAgreesWithTheTextKeysOnRandomCells) {
+    // Few characters, so that different cells often have the same key.
+    const std::string alphabet = std::string("aA1 -") + "\xC3\x89\xE2\x84\xAA";
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        std::string a(random() % 6, ' ');
+        std::string b(random() % 6, ' ');
+        for (char& c : a) c = alphabet[random() % alphabet.size()];
+        for (char& c : b) c = alphabet[random() % alphabet.size()];
+        ASSERT_EQ(sameAccountKey(a, b), normalizeHeader(a) == normalizeHeader(b)) << "round " << round;
+    }
+}
+
+// ASCII cells are read eight characters at a time: long cells of letters, digits and the
+// characters right beside their ranges ('@', '[', '`', '{', '/', ':').
+TEST(AccountKey, AgreesWithTheTextKeyOnLongAsciiCells) {
+    const std::string alphabet = "AZaz09KQkq5@[`{/: -.\t";
+    std::mt19937 random(42);
+    for (int round = 0; round < 20000; ++round) {
+        std::string cell(random() % 40, ' ');
+        for (char& c : cell) c = alphabet[random() % (round % 2 == 0 ? 10 : alphabet.size())];
+        const std::string key = normalizeHeader(cell);
+        const AccountKeyShape shape = accountKeyShape(cell);
+        ASSERT_EQ(shape.length, key.size()) << cell;
+        ASSERT_EQ(shape.hash, hashText(key)) << cell;
+        // The same account written another way: separators added, letters in the other case.
+        std::string other;
+        for (const char c : cell) {
+            if (random() % 4 == 0) other += random() % 2 == 0 ? ' ' : '-';
+            other += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        }
+        if (random() % 8 == 0 && !other.empty()) other.back() = other.back() == '5' ? '6' : '5';
+        ASSERT_EQ(sameAccountKey(cell, other), key == normalizeHeader(other)) << cell << " | " << other;
     }
 }
 

@@ -1,8 +1,11 @@
 // Reading amounts from cells and the one display form of amounts and percentages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "compare/amounts.h"
@@ -57,6 +60,39 @@ TEST(ParseAmount, ReadsTheNumberInACell) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseAmount(c.cell), c.expected) << "cell \"" << c.cell << "\"";
+    }
+}
+
+// Digits with an optional sign and point, and grouped amounts with a currency sign, as most
+// cells hold them, read as the nearest double to their digits.
+TEST(ParseAmount, UsualAmountsReadAsTheNearestDouble) {
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits;
+        const std::size_t count = 1 + random() % 19;
+        const std::size_t point = random() % (count + 4);  // past the digits: no point
+        for (std::size_t d = 0; d < count; ++d) {
+            if (d == point) digits += '.';
+            digits += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), expected, std::chars_format::fixed);
+        const std::size_t sign = random() % 3;
+        std::string cell = sign == 0 ? "" : sign == 1 ? "-" : "+";
+        cell += digits;
+        ASSERT_EQ(parseAmount(cell), sign == 1 ? -expected : expected) << "cell \"" << cell << "\"";
+
+        // The same digits as dollars and cents, thousands grouped: "$1,234,567.89".
+        const std::string whole = digits.substr(0, std::min(digits.find('.'), digits.size()));
+        std::string grouped = "$";
+        for (std::size_t d = 0; d < whole.size(); ++d) {
+            if (d > 0 && (whole.size() - d) % 3 == 0) grouped += ',';
+            grouped += whole[d];
+        }
+        grouped += ".25";
+        const std::string plain = whole + ".25";
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected, std::chars_format::fixed);
+        ASSERT_EQ(parseAmount(grouped), expected) << "cell \"" << grouped << "\"";
     }
 }
 

@@ -53,15 +53,18 @@ TEST(EmployeeIndex, AgreesWithAnOrderedModelOnManyIds) {
     }
     EXPECT_EQ(index.find("EMP-9000"), std::nullopt);
 
-    // Looking up another index's IDs in this one gives the same positions as one by one.
+    // Looking many IDs up at once gives the same positions as one by one, in order.
     std::vector<std::string> others;
     for (int i = 0; i < 5000; ++i) others.push_back(std::string("EMP-").append(std::to_string(random() % 12000)));
-    const EmployeeIndex other = indexOf(others);
-    const std::vector<std::size_t> positions = index.positionsOf(other);
-    ASSERT_EQ(positions.size(), other.size());
-    for (std::size_t i = 0; i < other.size(); ++i) {
-        ASSERT_EQ(positions[i], index.find(other.id(i)).value_or(EmployeeIndex::absent)) << other.id(i);
-    }
+    std::vector<std::size_t> asked;
+    index.findEach(
+        others.size(), [&](std::size_t i) { return std::string_view(others[i]); },
+        [&](std::size_t i, std::size_t position) {
+            ASSERT_EQ(i, asked.size());
+            asked.push_back(i);
+            ASSERT_EQ(position, index.find(others[i]).value_or(EmployeeIndex::absent)) << others[i];
+        });
+    EXPECT_EQ(asked.size(), others.size());
 }
 
 TEST(FlatSlots, TellsKeysApartWhenEveryHashCollides) {

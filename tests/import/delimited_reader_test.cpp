@@ -61,6 +61,8 @@ const std::vector<ReadCase>& readCases() {
         {"Cyrillic labels", "\u0418\u043c\u044f;\u0421\u0443\u043c\u043c\u0430\n\u0410\u043d\u043d\u0430;1\n",
          "source: pay.csv\nsheet: (none)\nlabels: \u0418\u043c\u044f|\u0421\u0443\u043c\u043c\u0430\n"
          "keys: column1|column2\nrow: \u0410\u043d\u043d\u0430|1\n"},
+        {"quoted fields ending rows, at CRLF and at the text's end", "id,note\r\n1,\"ab\"\r\n2,\"\"cd\r\n3,\"e\"\r",
+         "source: pay.csv\nsheet: (none)\nlabels: id|note\nkeys: id|note\nrow: 1|ab\nrow: 2|cd\nrow: 3|e\n"},
         {"UTF-16LE", utf16Le(u"id\tname\r\n7\tZo\u00eb\r\n"),
          "source: pay.csv\nsheet: (none)\nlabels: id|name\nkeys: id|name\nrow: 7|Zo\u00eb\n"},
         {"ISO-8859-1", "name\ncaf\xe9\n", "source: pay.csv\nsheet: (none)\nlabels: name\nkeys: name\nrow: caf\u00e9\n"},
@@ -91,6 +93,48 @@ TEST(ReadDelimitedTable, KeepsNoSheetNameAndReadsMissingKeysAsEmpty) {
     EXPECT_FALSE(table.sheetName().has_value());
     EXPECT_EQ(table.row(0).cellText("pay"), "");
     EXPECT_EQ(table.row(0).cellText("bank"), "");
+}
+
+TEST(ReadDelimitedTable, KeepsTheBytesItsCellsView) {
+    Table table;
+    {
+        std::string bytes = "id,note\n7,\"plain\"\n8,\"with \"\"quotes\"\"\"\n";
+        table = readDelimitedTable(SharedBytes(std::move(bytes)), "f.csv");
+    }
+    EXPECT_EQ(table.row(0).cellText("note"), "plain");
+    EXPECT_EQ(table.row(1).cellText("id"), "8");
+    EXPECT_EQ(table.row(1).cellText("note"), "with \"quotes\"");
+}
+
+// A row of the fields "c0" to "c<count - 1>".
+std::string namedFields(std::size_t count) {
+    std::string row;
+    for (std::size_t i = 0; i < count; ++i) row += (i == 0 ? "c" : ",c") + std::to_string(i);
+    return row + "\n";
+}
+
+TEST(ReadDelimitedTable, RefusesHeadersWiderThanAWorksheetAndReadsWideRowsAtTheCostOfTheirBytes) {
+    const std::string tooWide = "error: The file has more than 16384 columns.";
+    const std::string farContent = std::string(1000000, ',') + "x\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string table;  // its last row, or the error
+    };
+    const Case cases[] = {
+        {"16384 columns", namedFields(16384) + "1\n", "row: 1" + std::string(16383, '|') + "\n"},
+        {"16385 columns", namedFields(16385) + "1\n", tooWide},
+        {"16385 columns, most of them empty", "id" + std::string(16384, ',') + "\n1\n", tooWide},
+        {"a blank row of a million fields before the header", std::string(1000000, ',') + "\nid\n1\n", "row: 1\n"},
+        {"a row whose only content lies a million fields past the header", "id,pay\n" + farContent, "row: |\n"},
+        {"a million fields past the header, beside the cells", "id,pay\n1,2" + farContent, "row: 1|2\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string table = readPictured(c.text);
+        EXPECT_EQ(table.starts_with("error") ? table : table.substr(table.rfind("row: ")), c.table) << "case: " << c.name;
+    }
+    EXPECT_EQ(testing::importSentence([] { (void)buildTable({std::vector<std::string>(16385, "c"), {"1"}}, "f.csv", std::nullopt); }),
+              "The file has more than 16384 columns.");
 }
 
 // A header and `dataRows` rows, with a blank row after every `blankEvery`-th data row.

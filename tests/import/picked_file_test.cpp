@@ -96,7 +96,9 @@ TEST(PickedFileTest, APickedTableIsReadUnderItsBaseName) {
 
     const std::string csv = folder.file("march.csv");
     writeFile(csv, "id,gross\nE-1,100\n");
-    EXPECT_EQ(readPickedTable(csv, "march.csv").rowCount(), 1u);
+    const Table table = readPickedTable(csv, "march.csv");
+    EXPECT_EQ(table.rowCount(), 1u);
+    EXPECT_EQ(table.row(0).cellText("gross"), "100");  // the cells outlive the reader's bytes
     EXPECT_EQ(baseName(csv), "march.csv");
 }
 

@@ -76,7 +76,7 @@ const ToolDescriptor& emptyResultTool() {
     return tool;
 }
 
-Table outOfMemory(std::string_view, const std::string&, std::size_t) { throw std::bad_alloc(); }
+Table outOfMemory(const SharedBytes&, const std::string&, std::size_t) { throw std::bad_alloc(); }
 
 // A controller on a test loop, recording `busy` at every notification.
 struct Harness {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/table.h"
+#include "import/table_data.h"
 
 namespace tallyvane::testing {
 
