@@ -14,6 +14,7 @@
 
 #include "import/import_error.h"
 #include "tests/support/error_sentence.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
@@ -21,15 +22,14 @@ namespace {
 
 using testing::errorSentence;
 using testing::ScratchFolder;
+using testing::writeFileBytes;
 
 constexpr std::size_t kLimit = kPickedFileSizeLimit;
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(PickedFilePosixTest, AnUnreadableFileOverTheLimitIsRefusedByItsSizeWithoutOpening) {
     ScratchFolder folder;
     const std::string overLimit = folder.file("over-limit.csv");
-    writeFile(overLimit, "");
+    writeFileBytes(overLimit, "");
     std::filesystem::resize_file(overLimit, kLimit + 1);
     ASSERT_EQ(::chmod(overLimit.c_str(), 0), 0);
     EXPECT_EQ(errorSentence<PickedFileError>([&] { (void)readPickedFile(overLimit, kLimit, "over-limit.csv"); }),
@@ -58,7 +58,7 @@ TEST(PickedFilePosixTest, AFileWithoutReadPermissionNamesTheReason) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
     ScratchFolder folder;
     const std::string locked = folder.file("locked.csv");
-    writeFile(locked, "id,gross\n1,2\n");
+    writeFileBytes(locked, "id,gross\n1,2\n");
     ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
     EXPECT_EQ(errorSentence<PickedFileError>([&] { (void)readPickedFile(locked, kLimit, "locked.csv"); }),
               "Could not read locked.csv: Permission denied.");

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "import/import_error.h"
 #include "tests/support/error_sentence.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
@@ -16,19 +16,18 @@ namespace {
 
 using testing::errorSentence;
 using testing::ScratchFolder;
+using testing::writeFileBytes;
 
 constexpr std::size_t kLimit = kPickedFileSizeLimit;
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(PickedFileTest, TheReportedSizeIsCheckedBeforeReading) {
     ScratchFolder folder;
     const std::string atLimit = folder.file("at-limit.csv");
     const std::string overLimit = folder.file("over-limit.csv");
     // Sparse files: the size is what counts, not the bytes on disk.
-    writeFile(atLimit, "");
+    writeFileBytes(atLimit, "");
     std::filesystem::resize_file(atLimit, kLimit);
-    writeFile(overLimit, "");
+    writeFileBytes(overLimit, "");
     std::filesystem::resize_file(overLimit, kLimit + 1);
 
     EXPECT_EQ(readPickedFile(atLimit, kLimit, "at-limit.csv").size(), kLimit);
@@ -59,14 +58,14 @@ TEST(PickedFileTest, FilesThatCannotBeReadNameTheFileAndTheReason) {
 TEST(PickedFileTest, APickedTableIsReadUnderItsBaseName) {
     ScratchFolder folder;
     const std::string path = folder.file("Payroll.XLSX");
-    writeFile(path, "PK_ID,Name\n1,Ana\n");  // an archive by its first bytes, whatever the name
+    writeFileBytes(path, "PK_ID,Name\n1,Ana\n");  // an archive by its first bytes, whatever the name
     EXPECT_EQ(errorSentence<ImportError>([&] { (void)readPickedTable(path, "Payroll.XLSX"); }),
               "This XLSX file is not a valid ZIP-based workbook.");
-    writeFile(path, "");
+    writeFileBytes(path, "");
     EXPECT_EQ(errorSentence<ImportError>([&] { (void)readPickedTable(path, "Payroll.XLSX"); }), "The file is empty.");
 
     const std::string csv = folder.file("march.csv");
-    writeFile(csv, "id,gross\nE-1,100\n");
+    writeFileBytes(csv, "id,gross\nE-1,100\n");
     const Table table = readPickedTable(csv, "march.csv");
     EXPECT_EQ(table.rowCount(), 1u);
     EXPECT_EQ(table.row(0).cellText("gross"), "100");  // the cells outlive the reader's bytes

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::fileBytes;
 using testing::ScratchFolder;
+using testing::writeFileBytes;
 
 // Every name under the folder, sorted, as UTF-8 "sub/name".
 [[nodiscard]] std::vector<std::string> entries(const fs::path& folder) {
@@ -46,7 +46,7 @@ TEST(FileWriterNames, FilesUnderAnyNameAreWrittenAndReplacedWhole) {
     for (const Case& c : cases) {
         const ScratchFolder folder;
         const fs::path path = folder.path() / pathFromUtf8(c.name);
-        if (c.old) std::ofstream(path, std::ios::binary) << c.old;
+        if (c.old) writeFileBytes(path, c.old);
         const std::string bytes = std::string("Employee,Change\r\n") + c.name + "\r\n";
         writeOutputFile(path, bytes, FileContent::privateData);
         EXPECT_EQ(fileBytes(path), bytes) << c.name;
@@ -56,7 +56,7 @@ TEST(FileWriterNames, FilesUnderAnyNameAreWrittenAndReplacedWhole) {
 
 TEST(FileWriterNames, AFailedWriteKeepsWhatWasThere) {
     const ScratchFolder folder;
-    std::ofstream(folder.path() / "kept.csv", std::ios::binary) << "old";
+    writeFileBytes(folder.path() / "kept.csv", "old");
     fs::create_directories(folder.path() / pathFromUtf8("Ordner ä.csv"));
     const std::vector<std::string> before = entries(folder.path());
 
@@ -77,7 +77,7 @@ TEST(FileWriterNames, AFailedWriteKeepsWhatWasThere) {
 TEST(FileWriterNames, RefusesToWriteOverAnInputUnderAnotherSpelling) {
     const ScratchFolder folder;
     const fs::path input = folder.path() / pathFromUtf8("März.csv");
-    std::ofstream(input, std::ios::binary) << "Employee ID,Gross\nE-1,100\n";
+    writeFileBytes(input, "Employee ID,Gross\nE-1,100\n");
     fs::create_directories(folder.path() / "sub");
     for (const char* name : {"März.csv", "./März.csv", "sub/../März.csv"}) {
         const fs::path path = folder.path() / pathFromUtf8(name);
