@@ -1,11 +1,12 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
+# Also: `make demo` (the command-line check of the samples) and `make screenshots`.
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 # CI builds with warnings as errors.
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run test check bench fuzz fuzz-build test-fuzz test-asan windows clean
+.PHONY: all setup configure build run demo screenshots test check bench fuzz fuzz-build test-fuzz test-asan windows clean
 # Prerequisites are made in the order written, one at a time; see `test`.
 .NOTPARALLEL:
 
@@ -20,11 +21,19 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Until the desktop program exists: the command-line check on the built-in samples.
+# The desktop program, from the build folder (its data folder lies beside it there).
 run: build
+	@$(BUILD)/host/quenmoor
+
+# The command-line check on the built-in samples.
+demo: build
 	@mkdir -p $(BUILD)/samples
 	@$(BUILD)/cli/tallyvane samples $(BUILD)/samples
 	@$(BUILD)/cli/tallyvane check $(BUILD)/samples/sample-prev.csv $(BUILD)/samples/sample-cur.csv
+
+# Pictures of the real program under a virtual display, in $(BUILD)/screenshots/.
+screenshots: build
+	@scripts/screenshots $(BUILD)
 
 # Every test: the unit and end-to-end tests, then the core tests under the sanitizers, then
 # the fuzz targets on their seeds. Each step stops `make test` when it fails: the prerequisites

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQml
-import Tallyvane
+import Tallyvane 1.0
 
 // The one call through which screens pass their texts:
 //     text: I18n.tr("Check payroll")

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+// The editor of a column or choice option: a drop-down list of entries, each on one line and
+// cut with an ellipsis. It always shows the entry that the controller reports as chosen.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyvane
+
+OptionEditor {
+    id: editor
+
+    // The entries' texts, shown as they stand ("(none)", "employee", ...).
+    required property var entries
+    // The entry shown as chosen; -1 for none.
+    required property int chosenIndex
+
+    // The user chose the entry at `index`.
+    signal chosen(int index)
+
+    function showChosen() {
+        box.currentIndex = Qt.binding(() => editor.chosenIndex)
+    }
+
+    ComboBox {
+        id: box
+
+        objectName: "dropDown"
+        Layout.fillWidth: true
+        topInset: 0
+        bottomInset: 0
+        implicitHeight: 48
+        model: editor.entries
+        currentIndex: editor.chosenIndex
+        Accessible.name: editor.label
+
+        // A new list of entries moves the box's own choice, and the list and the chosen entry
+        // arrive one after the other: once both are in, show the controller's choice again.
+        onModelChanged: Qt.callLater(editor.showChosen)
+        onActivated: (index) => {
+            editor.chosen(index)
+            // Show what the controller chose, even where two entries share a key.
+            editor.showChosen()
+        }
+
+        contentItem: Label {
+            leftPadding: 12
+            rightPadding: box.indicator.width + 4
+            text: box.displayText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.onSurface
+        }
+
+        background: FieldOutline {
+            focused: box.activeFocus
+        }
+
+        delegate: MenuItem {
+            id: entry
+
+            required property int index
+            required property string modelData
+
+            width: ListView.view ? ListView.view.width : implicitWidth
+            text: modelData
+            highlighted: box.highlightedIndex === index
+            contentItem: Label {
+                text: entry.modelData
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.onSurface
+            }
+        }
+    }
+}

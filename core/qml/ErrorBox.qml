@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+// The controller's error message under the options, shown as it stands (never translated):
+// an error icon and the wrapped sentence on a faint tint of the bad status colour.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyvane
+
+Rectangle {
+    id: box
+
+    // The sentence to show.
+    required property string message
+
+    readonly property color tone: Theme.status.bad
+
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 24
+    radius: 10
+    color: Qt.rgba(tone.r, tone.g, tone.b, 0.08)
+    border.width: 1
+    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.4)
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+
+        AppIcon {
+            Layout.alignment: Qt.AlignTop
+            role: "error"
+            size: 20
+            color: box.tone
+        }
+        Label {
+            objectName: "errorText"
+            Layout.fillWidth: true
+            text: box.message
+            wrapMode: Text.Wrap
+            color: Theme.onSurface
+        }
+    }
+}

@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+// The form: the tool's heading and description, a file card per input slot, the options,
+// the error message, the progress indicator while busy, the run button and the privacy
+// note, in one vertically scrolling column. Files chosen in the dialog or dropped on a card
+// go to the controller for that card's slot.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyvane
+
+Flickable {
+    id: panel
+
+    // Whether the run button takes a press: every file loaded and nothing under way.
+    readonly property bool runEnabled: Review.allInputsLoaded && !Review.busy
+    // Whether the keyboard shortcuts work: Ctrl+O and Ctrl+Shift+O pick the first and the
+    // second file, Ctrl+Enter presses the run button.
+    property bool shortcutsEnabled: true
+
+    // The user pressed the run button.
+    signal runRequested()
+
+    // Opens the file dialog for the slot at `position` in the tool's order.
+    function chooseAt(position: int) {
+        const card = cards.itemAt(position)
+        if (card)
+            pickDialog.pickFor(card.slotId)
+    }
+    // Hands a chosen or dropped file to the controller: read, checked and loaded for the slot.
+    function loadFile(slotId: string, fileUrl: url) {
+        Review.pickFile(slotId, fileUrl)
+    }
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + column.anchors.topMargin + 32
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    Shortcut {
+        id: pickFirstShortcut
+
+        sequence: "Ctrl+O"
+        enabled: panel.shortcutsEnabled
+        onActivated: panel.chooseAt(0)
+    }
+    Shortcut {
+        id: pickSecondShortcut
+
+        sequence: "Ctrl+Shift+O"
+        enabled: panel.shortcutsEnabled
+        onActivated: panel.chooseAt(1)
+    }
+    Shortcut {
+        id: runShortcut
+
+        sequence: "Ctrl+Enter"
+        enabled: panel.shortcutsEnabled
+        onActivated: if (panel.runEnabled) panel.runRequested()
+    }
+    // The main Enter key; tooltips name the one above.
+    Shortcut {
+        sequence: "Ctrl+Return"
+        enabled: panel.shortcutsEnabled
+        onActivated: if (panel.runEnabled) panel.runRequested()
+    }
+
+    // Keeps the control that takes the keyboard focus in view.
+    Connections {
+        target: panel.Window.window
+        function onActiveFocusItemChanged() {
+            const item = panel.Window.activeFocusItem
+            let ancestor = item
+            while (ancestor && ancestor !== column)
+                ancestor = ancestor.parent
+            if (!ancestor)
+                return
+            const area = item.mapToItem(panel.contentItem, 0, 0, item.width, item.height)
+            if (area.y < panel.contentY)
+                panel.contentY = Math.max(0, area.y - 16)
+            else if (area.y + area.height > panel.contentY + panel.height)
+                panel.contentY = Math.min(panel.contentHeight - panel.height, area.y + area.height + 16 - panel.height)
+        }
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 8
+        spacing: 0
+
+        Label {
+            objectName: "tagline"
+            Layout.fillWidth: true
+            text: I18n.tr(Review.tool.tagline)
+            wrapMode: Text.Wrap
+            font.pixelSize: 22
+            font.weight: Font.ExtraBold
+            color: Theme.onSurface
+            Accessible.role: Accessible.Heading
+        }
+        Label {
+            objectName: "description"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            text: I18n.tr(Review.tool.description)
+            wrapMode: Text.Wrap
+            color: Theme.onSurfaceVariant
+        }
+
+        Repeater {
+            id: cards
+
+            model: Review.inputs
+
+            delegate: FileCard {
+                required property int index
+                required property string slotId
+
+                objectName: "fileCard-" + slotId
+                Layout.fillWidth: true
+                Layout.topMargin: index === 0 ? 16 : 0
+                Layout.bottomMargin: 12
+                step: index + 1
+                shortcutText: index === 0 ? pickFirstShortcut.nativeText
+                            : index === 1 ? pickSecondShortcut.nativeText : ""
+                onChooseRequested: pickDialog.pickFor(slotId)
+                onFileDropped: (fileUrl) => panel.loadFile(slotId, fileUrl)
+            }
+        }
+
+        OptionsCard {
+            objectName: "optionsCard"
+            Layout.fillWidth: true
+            fields: Review.fields
+        }
+
+        ErrorBox {
+            objectName: "errorBox"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            visible: Review.error !== ""
+            message: Review.error
+        }
+
+        ProgressBar {
+            objectName: "busyIndicator"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            visible: Review.busy
+            indeterminate: true
+            Accessible.name: I18n.tr("Working")
+        }
+
+        RunButton {
+            objectName: "runButton"
+            Layout.fillWidth: true
+            Layout.topMargin: Review.busy ? 8 : 16
+            text: I18n.tr(Review.tool.actionLabel)
+            enabled: panel.runEnabled
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: runShortcut.nativeText
+            onClicked: panel.runRequested()
+        }
+
+        PrivacyNote {
+            objectName: "privacyNote"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+        }
+    }
+
+    PickDialog {
+        id: pickDialog
+
+        objectName: "pickDialog"
+        // Found only once the panel is in a window; the dialog looks for it just once.
+        parentWindow: panel.Window.window
+        onPicked: (slotId, fileUrl) => panel.loadFile(slotId, fileUrl)
+    }
+}

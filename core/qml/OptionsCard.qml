@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+// The options card: one editor per option field that is shown at present (a column field
+// once its slot holds a table, every other field always), in the tool's order. Hidden
+// while no field is shown.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tallyvane
+
+FormCard {
+    id: card
+
+    // The option fields: Review.fields.
+    required property var fields
+
+    contentHeight: column.implicitHeight
+    visible: {
+        for (let i = 0; i < editors.count; ++i) {
+            const editor = editors.itemAt(i)
+            if (editor && editor.shown)
+                return true
+        }
+        return false
+    }
+
+    ColumnLayout {
+        id: column
+
+        width: parent.width
+        spacing: 0
+
+        Repeater {
+            id: editors
+
+            model: card.fields
+
+            delegate: ColumnLayout {
+                id: slot
+
+                required property string fieldId
+                required property string label
+                required property int kind
+                required property bool shown
+                required property string value
+                required property var entryKeys
+                required property var entryTexts
+                required property int chosenIndex
+                required property string editorKey
+
+                objectName: "editor-" + fieldId
+                Layout.fillWidth: true
+                Layout.bottomMargin: 12
+                visible: shown
+                spacing: 0
+
+                NumberEditor {
+                    Layout.fillWidth: true
+                    visible: slot.kind === OptionKind.Number
+                    label: I18n.tr(slot.label)
+                    value: slot.value
+                    identity: slot.editorKey
+                    onEdited: (text) => Review.setValue(slot.fieldId, text)
+                }
+                // Column and choice fields.
+                DropDownEditor {
+                    Layout.fillWidth: true
+                    visible: slot.kind !== OptionKind.Number
+                    label: I18n.tr(slot.label)
+                    entries: slot.entryTexts
+                    chosenIndex: slot.chosenIndex
+                    onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+pragma ComponentBehavior: Bound
+// The file dialog of the pick action: one payroll table for one slot, admitting CSV, TSV,
+// plain text and XLSX files.
+import QtQuick
+import QtQuick.Dialogs
+import Tallyvane
+
+FileDialog {
+    id: dialog
+
+    // The slot the chosen file goes to.
+    property string slotId
+
+    // The user chose `fileUrl` for `slotId`.
+    signal picked(string slotId, url fileUrl)
+
+    fileMode: FileDialog.OpenFile
+    nameFilters: [I18n.tr("Tables ({patterns})", { patterns: "*.csv *.tsv *.txt *.xlsx" })]
+    onAccepted: picked(slotId, selectedFile)
+
+    // Opens the dialog for a slot.
+    function pickFor(slot: string) {
+        slotId = slot
+        open()
+    }
+}

@@ -1,0 +1,30 @@
+pragma ComponentBehavior: Bound
+// A tool action in the wide header bar: an icon button with the label as its tooltip when
+// the action has an icon, else a text button showing the label.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tallyvane
+
+ToolButton {
+    id: button
+
+    required property ToolAction modelData
+
+    readonly property bool hasIcon: modelData.icon.source.toString() !== ""
+
+    objectName: modelData.objectName + "Button"
+    action: modelData
+    display: hasIcon ? AbstractButton.IconOnly : AbstractButton.TextOnly
+    font.capitalization: Font.MixedCase
+    font.weight: Font.DemiBold
+    icon.color: Theme.onSurface
+    Material.foreground: Theme.onSurface
+    ToolTip.visible: hasIcon && (hovered || visualFocus)
+    ToolTip.delay: 600
+    ToolTip.text: modelData.text
+    Accessible.name: modelData.text
+    Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
+}

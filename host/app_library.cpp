@@ -1,0 +1,42 @@
+#include "host/app_library.h"
+
+#include <QDir>
+#include <QLibrary>
+#include <QQuickView>
+
+namespace tallyvane::host {
+
+QString appLibraryFileName() { return QStringLiteral(TALLYVANE_APP_LIBRARY_NAME); }
+
+std::optional<AppLibrary> AppLibrary::load(const QString& dataFolder) {
+    // Held for the process: QLibrary's destructor leaves the library loaded.
+    QLibrary library(QDir(dataFolder).filePath(appLibraryFileName()));
+    if (!library.load()) return std::nullopt;
+
+    const auto version =
+        reinterpret_cast<TallyvaneInterfaceVersionFunction>(library.resolve("tallyvane_app_interface_version"));
+    AppLibrary app;
+    app.registerProtectedStore_ = reinterpret_cast<TallyvaneRegisterProtectedStoreFunction>(
+        library.resolve("tallyvane_register_protected_store"));
+    app.registerUrlOpener_ =
+        reinterpret_cast<TallyvaneRegisterUrlOpenerFunction>(library.resolve("tallyvane_register_url_opener"));
+    app.main_ = reinterpret_cast<TallyvaneAppMainFunction>(library.resolve("tallyvane_app_main"));
+    if (!version || !app.registerProtectedStore_ || !app.registerUrlOpener_ || !app.main_) return std::nullopt;
+    if (version() != TALLYVANE_APP_INTERFACE_VERSION) return std::nullopt;
+    return app;
+}
+
+void AppLibrary::registerProtectedStore(const TallyvaneProtectedStore& store) const { registerProtectedStore_(&store); }
+
+void AppLibrary::registerUrlOpener(const TallyvaneUrlOpener& opener) const { registerUrlOpener_(&opener); }
+
+bool AppLibrary::start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const {
+    const QByteArray folder = QDir(dataFolder).absolutePath().toUtf8();
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());
+    const TallyvaneStartInfo info{TALLYVANE_APP_INTERFACE_VERSION, &view, folder.constData(),
+                                  static_cast<int>(argumentTexts.size()), argumentTexts.data()};
+    return main_(&info) == 0;
+}
+
+}  // namespace tallyvane::host

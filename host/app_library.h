@@ -1,0 +1,40 @@
+// The application library, loaded at run time from the host's "data" folder.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/app_interface.h"
+
+class QQuickView;
+
+namespace tallyvane::host {
+
+// The file name of the application library inside the data folder ("app.so", "app.dll").
+[[nodiscard]] QString appLibraryFileName();
+
+class AppLibrary {
+public:
+    // Loads <dataFolder>/<appLibraryFileName> and finds its four entry points. Nothing when the
+    // file is missing or cannot be loaded, an entry point is missing, or the library speaks
+    // another interface version. The library is never unloaded: what it builds lives as long
+    // as the process.
+    [[nodiscard]] static std::optional<AppLibrary> load(const QString& dataFolder);
+
+    void registerProtectedStore(const TallyvaneProtectedStore& store) const;
+    void registerUrlOpener(const TallyvaneUrlOpener& opener) const;
+    // Runs the entry point with the view (hidden) and the arguments; whether the interface was
+    // handed to the view.
+    [[nodiscard]] bool start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const;
+
+private:
+    AppLibrary() = default;
+
+    TallyvaneRegisterProtectedStoreFunction registerProtectedStore_ = nullptr;
+    TallyvaneRegisterUrlOpenerFunction registerUrlOpener_ = nullptr;
+    TallyvaneAppMainFunction main_ = nullptr;
+};
+
+}  // namespace tallyvane::host

@@ -1,0 +1,64 @@
+// The host's one top-level window: a Qt Quick view into which the application library puts
+// its interface, shown once that interface is ready to draw.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/window_geometry.h"
+
+class QQuickView;
+class QScreen;
+class QWindow;
+
+namespace tallyvane::host {
+
+// What the engine is started with: the data folder beside the program (the application
+// library and its assets) and the arguments passed on to the library's entry point.
+struct EngineStart {
+    QString dataFolder;
+    std::vector<std::string> arguments;
+};
+
+// When set (to anything), the host prints one line at its first frame:
+// "quenmoor: first frame <milliseconds since start> ms, window <native id>".
+inline constexpr const char* kReportFirstFrameVariable = "QUENMOOR_REPORT_FIRST_FRAME";
+
+// The DPI of a monitor in physical pixels per inch (96 at 100 % scaling).
+[[nodiscard]] unsigned monitorDpi(const QScreen& screen);
+
+class HostWindow : public QObject {
+    Q_OBJECT
+public:
+    // `sinceStart` runs from the start of the process; the first-frame line measures with it.
+    // `windowCreated`, when set, sees the native window before the engine starts in it.
+    HostWindow(EngineStart start, QElapsedTimer sinceStart, std::function<void(QWindow&)> windowCreated = {});
+    ~HostWindow() override;
+
+    // Creates the hidden window titled `title` at `logical` (logical pixels, scaled by the DPI
+    // of the monitor nearest the origin), loads and starts the application library in it and
+    // shows it when the library's interface is in place. False when the window cannot be
+    // created; also false, after writing "Failed to create view controller." to standard
+    // error, when the application library cannot be loaded or started.
+    [[nodiscard]] bool create(const QString& title, const WindowRect& logical);
+
+    [[nodiscard]] QQuickView* view() const { return view_.get(); }
+
+signals:
+    void firstFrameDrawn();
+
+private:
+    [[nodiscard]] bool startEngine();
+
+    EngineStart start_;
+    QElapsedTimer sinceStart_;
+    std::function<void(QWindow&)> windowCreated_;
+    std::unique_ptr<QQuickView> view_;
+};
+
+}  // namespace tallyvane::host

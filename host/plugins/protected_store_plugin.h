@@ -1,0 +1,11 @@
+// The native half of the protected store: the user's system keychain.
+#pragma once
+
+#include "host/app_interface.h"
+
+namespace tallyvane::host {
+
+// The table handed to the application library; the store behind it lives for the process.
+[[nodiscard]] TallyvaneProtectedStore protectedStorePlugin();
+
+}  // namespace tallyvane::host

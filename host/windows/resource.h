@@ -1,0 +1,4 @@
+// Resource identifiers of the Windows program.
+#pragma once
+
+#define IDI_APPLICATION_ICON 101

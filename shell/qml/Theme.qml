@@ -1,0 +1,73 @@
+// Every colour, the font and the shared shapes of the interface. Colours follow the system's
+// light or dark setting; the roles are those of shell/theme_colours.h.
+pragma Singleton
+
+import QtQuick
+import Tallyvane
+
+QtObject {
+    id: theme
+
+    readonly property bool dark: FrameAppearance.dark
+    readonly property var roles: FrameAppearance.colours
+
+    readonly property color seed: roles.seed
+    // The product mark's square, the same blue in both themes.
+    readonly property color brand: roles.brand
+    // The Update button's text.
+    readonly property color attention: roles.attention
+
+    readonly property color primary: roles.primary
+    readonly property color onPrimary: roles.onPrimary
+    readonly property color primaryContainer: roles.primaryContainer
+    readonly property color onPrimaryContainer: roles.onPrimaryContainer
+    // The page and the app bar.
+    readonly property color background: roles.background
+    // Cards, menus and dialogs.
+    readonly property color surface: roles.surface
+    // Neutral fills: an unfinished step's disc, a chip.
+    readonly property color surfaceVariant: roles.surfaceVariant
+    readonly property color onSurface: roles.onSurface
+    // Muted text and icons.
+    readonly property color onSurfaceVariant: roles.onSurfaceVariant
+    readonly property color outline: roles.outline
+    // Card outlines and dividers.
+    readonly property color outlineVariant: roles.outlineVariant
+    readonly property color error: roles.error
+    readonly property color onError: roles.onError
+    // The transient message bar.
+    readonly property color inverseSurface: roles.inverseSurface
+    readonly property color inverseOnSurface: roles.inverseOnSurface
+
+    // The Status colours, named after the tones of metrics and findings.
+    component StatusColours: QtObject {
+        required property color good
+        required property color warn
+        required property color bad
+    }
+    readonly property StatusColours status: StatusColours {
+        good: theme.roles.good
+        warn: theme.roles.warn
+        bad: theme.roles.bad
+    }
+    // The colour of a tone ("good", "warn", "bad"); the text colour for "neutral" or any other.
+    function statusColour(tone: string): color {
+        switch (tone) {
+        case "good": return status.good
+        case "warn": return status.warn
+        case "bad": return status.bad
+        }
+        return onSurface
+    }
+
+    readonly property string fontFamily: "Public Sans"
+    readonly property int cardRadius: 14
+    readonly property int controlRadius: 10
+    // The least width and height of filled and outlined buttons.
+    readonly property int controlSize: 48
+
+    // The address of an icon of the library by its role: "language", "check", "upload".
+    function icon(name: string): url {
+        return Qt.resolvedUrl("qrc:/Tallyvane/icons/" + name + ".svg")
+    }
+}

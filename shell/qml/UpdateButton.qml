@@ -1,0 +1,31 @@
+// The header bar's Update button: takes no space until the update check for the tool has
+// found a newer version, then opens the Update dialog. Building it starts the check.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tallyvane
+
+Button {
+    id: button
+
+    // The tool whose version file is asked for ("tallyvane").
+    required property string toolId
+
+    objectName: "updateButton"
+    visible: Update.available
+    flat: true
+    text: I18n.tr("Update")
+    font.weight: Font.DemiBold
+    Material.foreground: Theme.attention
+    Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
+    onClicked: dialog.open()
+
+    Component.onCompleted: Update.check(toolId)
+
+    UpdateDialog {
+        id: dialog
+    }
+}

@@ -1,0 +1,74 @@
+// The application library's start-up and the objects that live for the whole process: the
+// platform services, the one Review controller and the frame's QML faces.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "core/qt/review_controller_adapter.h"
+#include "core/review_controller.h"
+#include "shell/platform.h"
+#include "shell/qt/event_loop_dispatcher.h"
+#include "shell/qt/frame_appearance.h"
+#include "shell/qt/localisation_adapter.h"
+#include "shell/qt/qt_own_translations.h"
+#include "shell/qt/update_adapter.h"
+
+class QQuickView;
+
+namespace tallyvane {
+
+// The services the frame binds to; each must outlive the shell.
+struct ShellServices {
+    AssetReader* assets = nullptr;
+    SystemLocales* locales = nullptr;
+    ProtectedStore* store = nullptr;  // may be null: the language choice is then not saved
+    HttpClient* http = nullptr;
+    UrlOpener* urlOpener = nullptr;  // may be null: "Download update" then opens nothing
+    QString assetRoot;               // the folder that holds "assets" (the fonts)
+};
+
+// The address of the Application root in the library's resources.
+inline constexpr const char* kApplicationRootUrl = "qrc:/Tallyvane/shell/qml/Application.qml";
+
+class ApplicationShell {
+public:
+    explicit ApplicationShell(ShellServices services);
+    ~ApplicationShell();
+    ApplicationShell(const ApplicationShell&) = delete;
+    ApplicationShell& operator=(const ApplicationShell&) = delete;
+
+    // The start-up steps in order, each finished before the next: localisation (waiting for
+    // the protected store without a time limit), the Review controller, then the Application
+    // root in the view with the window title it names. False, with the reasons as warnings,
+    // when the root cannot be built. Does not show the view.
+    [[nodiscard]] bool start(QQuickView& view);
+
+    [[nodiscard]] ReviewController* controller() { return controller_.get(); }
+
+private:
+    // Stands in for a missing URL opener: "Download update" then opens nothing.
+    class NoUrlOpener final : public UrlOpener {
+    public:
+        void open(const std::string&) override {}
+    };
+    // Brings Qt's own texts, the default locale and the direction to the language in use.
+    void applyLanguage();
+
+    ShellServices services_;
+    NoUrlOpener noUrlOpener_;
+    EventLoopDispatcher dispatcher_;
+    QtOwnTranslations qtTranslations_;
+    Observable<std::string>::SubscriptionId languageSubscription_;
+    FrameAppearance appearance_;
+    UpdateAdapter update_;
+    std::unique_ptr<ReviewController> controller_;
+    std::unique_ptr<ReviewControllerAdapter> adapter_;
+    std::unique_ptr<LocalisationAdapter> localisationFace_;
+};
+
+// Registers every Public Sans file under <assetRoot>/assets/fonts and makes the family the
+// application's font. False when no file could be registered (the system font stays).
+bool usePublicSans(const QString& assetRoot);
+
+}  // namespace tallyvane

@@ -1,0 +1,19 @@
+// Brings the interface into a named state for the screenshot script (scripts/screenshots),
+// which sets TALLYVANE_SCREENSHOT_STATE to steps separated by commas:
+//   narrow   the window 720 logical pixels wide
+//   results  "Sample", then the run button, as a user presses them
+// Once the state is drawn, the line "tallyvane: screenshot ready" goes to standard output.
+// Without the variable nothing happens.
+#pragma once
+
+class QQuickView;
+
+namespace tallyvane {
+
+class ReviewControllerAdapter;
+
+inline constexpr const char* kScreenshotStateVariable = "TALLYVANE_SCREENSHOT_STATE";
+
+void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review);
+
+}  // namespace tallyvane
