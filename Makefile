@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan clean
+.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan windows clean
 # Prerequisites are made in the order written, one at a time; see `test`.
 .NOTPARALLEL:
 
@@ -85,6 +85,23 @@ bench:
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@bench/run
+
+# The core, the command and the core tests cross-compiled for Windows with MinGW-w64 and run
+# under Wine. The libraries are built once from Debian's sources into $(WINDOWS_BUILD)/deps;
+# the Wine prefix lives in $(WINDOWS_BUILD)/wine. See "Windows" in README.md.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
+
+windows:
+	@scripts/setup windows
+	@JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DIR)/deps
+	@test -f $(WINDOWS_DIR)/wine/system.reg || \
+	    WINEPREFIX=$(WINDOWS_DIR)/wine WINEDEBUG=-all wineboot -i > /dev/null 2>&1
+	@cmake -S . -B $(WINDOWS_DIR)/build -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
+	    -DTALLYVANE_WINDOWS_PREFIX=$(WINDOWS_DIR)/deps/prefix -DTALLYVANE_WINEPREFIX=$(WINDOWS_DIR)/wine \
+	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DTALLYVANE_DESKTOP=OFF $(CMAKE_ARGS) > /dev/null
+	@cmake --build $(WINDOWS_DIR)/build -j $(JOBS)
+	@cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS)
 
 clean:
 	@rm -rf build build-*

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "import/open_file.h"
 #include "results/file_writer.h"
 
 namespace tallyvane::cli {
@@ -80,7 +81,7 @@ void expectPositionals(const std::vector<std::string>& positionals, std::size_t 
     check.previousFile = positionals[0];
     check.currentFile = positionals[1];
     // The report would replace the export.
-    if (check.csvPath && check.reportPath && sameFile(*check.csvPath, *check.reportPath)) {
+    if (check.csvPath && check.reportPath && sameFile(pathFromUtf8(*check.csvPath), pathFromUtf8(*check.reportPath))) {
         throw UsageError("--csv and --report name the same file.");
     }
     return check;

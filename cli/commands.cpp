@@ -11,6 +11,7 @@
 #include "compare/payroll_tool.h"
 #include "core/check_flow.h"
 #include "core/tool_descriptor.h"
+#include "import/open_file.h"
 #include "import/picked_file.h"
 #include "import/white_space.h"
 #include "results/file_writer.h"
@@ -36,7 +37,7 @@ namespace {
 }  // namespace
 
 void runSamples(const SamplesCommand& command) {
-    const std::filesystem::path folder(command.directory);
+    const std::filesystem::path folder = pathFromUtf8(command.directory);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     for (const InputSlot& slot : payrollTool().inputs) {
@@ -68,16 +69,17 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     const ResultRecord result = runAnalysis(tool, tables, values);
 
     // Files first: a result is only printed once every requested file is in place.
-    const std::vector<std::filesystem::path> payrolls = {command.previousFile, command.currentFile};
+    const std::vector<std::filesystem::path> payrolls = {pathFromUtf8(command.previousFile),
+                                                         pathFromUtf8(command.currentFile)};
     if (command.csvPath) {
         const std::optional<OutputToSave> csv = csvSaveRequest(result, tool);
         if (!csv) throw std::runtime_error("The result has no table to export.");
-        writeOutputFile(*command.csvPath, csv->content, FileContent::privateData, payrolls);
+        writeOutputFile(pathFromUtf8(*command.csvPath), csv->content, FileContent::privateData, payrolls);
     }
     if (command.reportPath) {
         const CalendarDate date = command.reportDate.value_or(todayLocalDate());
-        writeOutputFile(*command.reportPath, reportSaveRequest(result, tool, date).content, FileContent::privateData,
-                        payrolls);
+        writeOutputFile(pathFromUtf8(*command.reportPath), reportSaveRequest(result, tool, date).content,
+                        FileContent::privateData, payrolls);
     }
 
     if (command.json) {

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
+
+#include "import/open_file.h"
 
 namespace tallyvane {
 namespace {
@@ -18,24 +19,6 @@ namespace {
 
 [[nodiscard]] std::string errnoReason(int error) {
     return std::generic_category().message(error);
-}
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
-
-[[nodiscard]] std::filesystem::path pathFromUtf8(const std::string& text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-// Opens by the path's own characters on every system (wide names on Windows).
-[[nodiscard]] OpenFile openForReading(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return OpenFile(::_wfopen(path.c_str(), L"rb"));
-#else
-    return OpenFile(std::fopen(path.c_str(), "rb"));
-#endif
 }
 
 }  // namespace
@@ -58,7 +41,7 @@ FileBytes readPickedFile(const std::string& path, std::size_t sizeLimit, const s
     }
 
     errno = 0;
-    const OpenFile input = openForReading(file);
+    const OpenFile input = openFile(file, OpenMode::read);
     if (!input) throw readFailure(shownName, errnoReason(errno != 0 ? errno : EIO));
 
     const std::size_t readLimit = sizeLimit + 1;
@@ -83,8 +66,7 @@ FileBytes readPickedFile(const std::string& path, std::size_t sizeLimit, const s
 }
 
 std::string baseName(const std::string& path) {
-    const std::u8string name = pathFromUtf8(path).filename().u8string();
-    return std::string(name.begin(), name.end());
+    return utf8FromPath(pathFromUtf8(path).filename());
 }
 
 Table readPickedTable(const std::string& path, const std::string& shownName, std::size_t sizeLimit) {

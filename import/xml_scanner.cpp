@@ -45,10 +45,11 @@ public:
     }
 
 private:
+    // Only the ends of declarations, comments and CDATA sections are looked for this way.
     const char* find(std::string_view what, const char* from) const {
-        const void* at = memmem(from, static_cast<std::size_t>(end_ - from), what.data(), what.size());
-        if (!at) decline();
-        return static_cast<const char*>(at);
+        const std::size_t at = std::string_view(from, static_cast<std::size_t>(end_ - from)).find(what);
+        if (at == std::string_view::npos) decline();
+        return from + at;
     }
 
     std::string_view name() {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "import/open_file.h"
 #include "results/file_writer_platform.h"
 
 namespace tallyvane {
@@ -14,10 +15,7 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinksInARow = 40;
 
 // The path as the user typed it, for messages.
-[[nodiscard]] std::string shownPath(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
+[[nodiscard]] std::string shownPath(const fs::path& path) { return utf8FromPath(path); }
 
 // Where a path leads, in a form two names of one place share even before a file is there.
 [[nodiscard]] fs::path comparablePlace(const fs::path& path) {

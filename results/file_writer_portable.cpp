@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <system_error>
 
+#include "import/open_file.h"
 #include "results/file_writer_platform.h"
 #include "results/temporary_names.h"
 
@@ -25,13 +25,8 @@ namespace fs = std::filesystem;
     throw std::system_error(std::make_error_code(fallback));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 // Writes everything and closes the file, throwing on the first failure.
-void writeAndClose(File file, std::string_view bytes) {
+void writeAndClose(OpenFile file, std::string_view bytes) {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) failWithErrno(std::errc::io_error);
     if (std::fclose(file.release()) != 0) failWithErrno(std::errc::io_error);
@@ -46,8 +41,7 @@ public:
             path_ = folder / temporaryFileName();
             registration_.emplace(path_);
             errno = 0;
-            // "x": made new or not at all, never opening a file that is already there.
-            file_.reset(std::fopen(path_.string().c_str(), "wbx"));
+            file_ = openFile(path_, OpenMode::createNew);
             if (file_) return;
             std::error_code error;
             if (!fs::exists(path_, error)) failWithErrno(std::errc::io_error);
@@ -64,7 +58,7 @@ public:
     NamedTemporary& operator=(const NamedTemporary&) = delete;
 
     [[nodiscard]] const fs::path& path() const { return path_; }
-    [[nodiscard]] File takeFile() { return std::move(file_); }
+    [[nodiscard]] OpenFile takeFile() { return std::move(file_); }
     void renameOver(const fs::path& target) {
         fs::rename(path_, target);
         renamed_ = true;
@@ -73,7 +67,7 @@ public:
 private:
     fs::path path_;
     std::optional<RegisteredTemporary> registration_;  // outlives the removal in the destructor
-    File file_;
+    OpenFile file_;
     bool renamed_ = false;
 };
 
@@ -92,7 +86,7 @@ SignalHandler previousIntHandler = SIG_DFL;
 SignalHandler previousTermHandler = SIG_DFL;
 
 void removeTemporariesThenResignal(int number) {
-    removeRegisteredTemporaries([](const char* name) { std::remove(name); });
+    removeRegisteredTemporaries(removeFileNamed);
     std::signal(number, number == SIGINT ? previousIntHandler : previousTermHandler);
     std::raise(number);
 }
@@ -117,7 +111,7 @@ void writeFile(const fs::path& path, std::string_view bytes, FileContent content
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         // A device or a pipe: written in place.
         errno = 0;
-        File file(std::fopen(path.string().c_str(), "wb"));
+        OpenFile file = openFile(path, OpenMode::write);
         if (!file) failWithErrno(std::errc::io_error);
         writeAndClose(std::move(file), bytes);
         return;

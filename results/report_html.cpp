@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "results/local_time.h"
+
 namespace tallyvane {
 namespace {
 
@@ -106,9 +108,7 @@ void appendTable(std::string& out, const ResultTable& table) {
 }  // namespace
 
 CalendarDate todayLocalDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(std::time(nullptr));
     return CalendarDate{local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                         static_cast<unsigned>(local.tm_mday)};
 }

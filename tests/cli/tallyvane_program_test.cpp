@@ -9,6 +9,7 @@
 
 #include "compare/payroll_tool.h"
 #include "core/tool_descriptor.h"
+#include "import/open_file.h"
 #include "run_program.h"
 #include "tests/support/file_bytes.h"
 
@@ -114,8 +115,10 @@ TEST_F(TallyvaneProgram, WritesTheCsvExportAndTheDatedReport) {
     EXPECT_EQ(fileBytes(folder() / "changes.csv"), fileBytes(fs::path(TALLYVANE_TEST_DATA) / "sample-changes.csv"));
     EXPECT_EQ(fileBytes(folder() / "report.html"), fileBytes(fs::path(TALLYVANE_TEST_DATA) / "sample-report.html"));
 
-    // Replacing an existing file leaves no temporary file behind.
+    // Replacing an existing, longer file leaves the new content alone and no temporary file.
+    writeFile(folder() / "changes.csv", std::string(100000, 'x'));
     ASSERT_EQ(checkSamples({"--csv", "changes.csv"}).exitCode, 0);
+    EXPECT_EQ(fileBytes(folder() / "changes.csv"), fileBytes(fs::path(TALLYVANE_TEST_DATA) / "sample-changes.csv"));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -172,12 +175,14 @@ TEST_F(TallyvaneProgram, RefusalsPrintTheirSentenceAndExitWithOne) {
 }
 
 TEST_F(TallyvaneProgram, OutputsNeverReplaceAPayrollBeingChecked) {
-    fs::create_symlink("sample-prev.csv", folder() / "alias.csv");
-    const std::vector<std::string> cases[] = {
+    std::vector<std::vector<std::string>> cases = {
         {"--csv", "sample-prev.csv"},
         {"--report", "./sample-cur.csv"},
-        {"--csv", "alias.csv"},
     };
+    // Windows makes symbolic links only for a user with the privilege to, and Wine not at all.
+    std::error_code noLink;
+    fs::create_symlink("sample-prev.csv", folder() / "alias.csv", noLink);
+    if (!noLink) cases.push_back({"--csv", "alias.csv"});
     for (const auto& output : cases) {
         ASSERT_EQ(run({"samples", "."}).exitCode, 0);  // whatever a row before did
         const ProgramRun refused = checkSamples(output);
@@ -188,6 +193,44 @@ TEST_F(TallyvaneProgram, OutputsNeverReplaceAPayrollBeingChecked) {
             EXPECT_EQ(fileBytes(folder() / ("sample-" + slot.id + ".csv")), slot.sample) << output[1];
         }
     }
+}
+
+// Names that no single-byte code page spells together: the command takes its arguments and
+// opens and writes its files as Unicode on every system.
+TEST_F(TallyvaneProgram, NamesAndArgumentsBeyondAscii) {
+    const std::string previous = "Gehälter März.csv";
+    const std::string current = "Зарплата 四月 ✓.csv";
+    const std::string output = "Prüfung Ωμέγα.csv";
+    writeFile(folder() / pathFromUtf8(previous), "ID,Name,Gross,Vorname\nE-1,Zoe,100,Zoë\n");
+    writeFile(folder() / pathFromUtf8(current), "ID,Name,Gross,Vorname\nE-1,Zoe,100,Zoë\nE-2,Lukasz,200,Łukasz\n");
+
+    const ProgramRun check = run({"check", previous, current, "--name", "vorname", "--csv", output, "--json"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(nlohmann::json::parse(check.out).at("findings").at(0).at("title"), "E-2 Łukasz: New on payroll");
+    EXPECT_NE(fileBytes(folder() / pathFromUtf8(output)).find("E-2 Łukasz"), std::string::npos);
+
+    const ProgramRun missing = run({"table", "Lønn ✗.csv"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "Could not read Lønn ✗.csv: No such file or directory.\n");
+    const ProgramRun unknownColumn = run({"check", previous, current, "--id", "Prénom"});
+    EXPECT_EQ(unknownColumn.exitCode, 1);
+    EXPECT_EQ(unknownColumn.err,
+              "The current payroll has no \"Prénom\" column. Use the same column names in both files.\n");
+}
+
+// Lines ended by CR LF, as Windows programs write them, read as the same payroll.
+TEST_F(TallyvaneProgram, CrLfFilesReadLikeLfFiles) {
+    for (const InputSlot& slot : payrollTool().inputs) {
+        std::string crlf;
+        for (const char c : slot.sample) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        ASSERT_NE(crlf, slot.sample);
+        writeFile(folder() / ("crlf-" + slot.id + ".csv"), crlf);
+    }
+    const ProgramRun lf = checkSamples({"--json"});
+    const ProgramRun crlf = run({"check", "crlf-prev.csv", "crlf-cur.csv", "--json"});
+    ASSERT_EQ(crlf.exitCode, 0) << crlf.err;
+    EXPECT_EQ(crlf.out, lf.out);
+    EXPECT_EQ(crlf.out.find('\r'), std::string::npos);
 }
 
 TEST_F(TallyvaneProgram, WrongUsagePrintsTheUsageAndExitsWithTwo) {

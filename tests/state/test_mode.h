@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/background_runner.h"
+#include "tests/support/environment.h"
 
 namespace tallyvane::testing {
 
@@ -14,16 +15,16 @@ public:
     explicit ScopedTestMode(bool inline_) {
         if (const char* old = std::getenv(kTestModeVariable)) previous_ = old;
         if (inline_) {
-            ::setenv(kTestModeVariable, "1", 1);
+            setEnvironmentVariable(kTestModeVariable, "1");
         } else {
-            ::unsetenv(kTestModeVariable);
+            clearEnvironmentVariable(kTestModeVariable);
         }
     }
     ~ScopedTestMode() {
         if (previous_) {
-            ::setenv(kTestModeVariable, previous_->c_str(), 1);
+            setEnvironmentVariable(kTestModeVariable, previous_->c_str());
         } else {
-            ::unsetenv(kTestModeVariable);
+            clearEnvironmentVariable(kTestModeVariable);
         }
     }
     ScopedTestMode(const ScopedTestMode&) = delete;

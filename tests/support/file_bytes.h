@@ -1,10 +1,11 @@
-// Whole files read into memory for tests.
+// Whole files read into memory and written from it, for tests.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tallyvane::testing {
 
@@ -12,6 +13,11 @@ namespace tallyvane::testing {
 inline std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Makes or replaces the file at `path` with exactly `bytes`.
+inline void writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace tallyvane::testing

@@ -1,0 +1,11 @@
+#include "results/local_time.h"
+
+namespace tallyvane {
+
+std::tm localTime(std::time_t moment) {
+    std::tm local{};
+    localtime_s(&local, &moment);
+    return local;
+}
+
+}  // namespace tallyvane
