@@ -18,6 +18,7 @@
 #include "compare/run_list.h"
 #include "core/analysis_error.h"
 #include "import/white_space.h"
+#include "shell/translatable.h"
 
 namespace tallyvane {
 namespace {
@@ -140,12 +141,13 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
             stayed[previousOf[i]] = true;
             continue;
         }
-        changes.record(currentLabel(i), "New on payroll", "", formatAmount(now.grossOf(i)), Severity::medium);
+        changes.record(currentLabel(i), translatable("New on payroll"), "", formatAmount(now.grossOf(i)),
+                       Severity::medium);
     }
 
     for (std::size_t i = 0; i < before.employees.size(); ++i) {
         if (stayed[i]) continue;
-        changes.record(labelOf(before, previous, previousName, i), "No longer on payroll",
+        changes.record(labelOf(before, previous, previousName, i), translatable("No longer on payroll"),
                        formatAmount(before.grossOf(i)), "", Severity::low);
     }
 
@@ -162,8 +164,8 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
                 previousBank.cellOf(previous.row(before.employees.row(previousOf[i])));
             const std::string_view currentAccount = currentBankCell(i);
             if (!sameAccountKey(previousAccount, currentAccount)) {
-                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccount),
-                               std::string(currentAccount), Severity::high);
+                changes.record(currentLabel(i), translatable("Bank account changed"),
+                               std::string(previousAccount), std::string(currentAccount), Severity::high);
             }
         }
     }
