@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "compare/amounts.h"
+#include "shell/translatable.h"
 
 namespace tallyvane {
 namespace {
@@ -27,6 +28,12 @@ std::optional<PayChange> payChange(double was, double is, double threshold) {
     const std::optional<Severity> severity = payChangeSeverity(was, is, threshold);
     if (!severity) return std::nullopt;
     const double change = (is - was) / std::fabs(was);
+    // Screens find the text's translation through tr's number rule, which takes the digits
+    // only: a fall keeps its minus sign in the key, and an unchanged pay (flagged under a
+    // negative threshold) reads "down 0.0%".
+    // tr-key: "Gross pay up {n}%"
+    // tr-key: "Gross pay down -{n}%"
+    // tr-key: "Gross pay down {n}%"
     const std::string direction = is > was ? "up" : "down";
     return PayChange{"Gross pay " + direction + " " + formatPercent(change, 1), *severity};
 }
@@ -72,14 +79,14 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
     const std::size_t changes = rows_.size();
     const auto high = static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
     result.metrics = {
-        Metric{"Employees now", std::to_string(employeesNow), Tone::neutral},
+        Metric{translatable("Employees now"), std::to_string(employeesNow), Tone::neutral},
         // Against the size of the previous total, as for one employee's pay: a negative total
         // (a period of corrections) that rises reads as a rise.
-        Metric{"Gross change",
+        Metric{translatable("Gross change"),
                previousTotal == 0 ? "-" : formatPercent((currentTotal - previousTotal) / std::fabs(previousTotal), 1),
                Tone::neutral},
-        Metric{"Changes to review", std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
-        Metric{"High risk", std::to_string(high), high == 0 ? Tone::good : Tone::bad},
+        Metric{translatable("Changes to review"), std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
+        Metric{translatable("High risk"), std::to_string(high), high == 0 ? Tone::good : Tone::bad},
     };
     result.summary = "Gross payroll went from " + formatAmount(previousTotal) + " to " + formatAmount(currentTotal) +
                      ". " + std::to_string(changes) +
@@ -94,8 +101,9 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
     }
     result.findings = std::move(findings_);
     ResultTable table;
-    table.title = "Changes";
-    table.columns = {"Employee", "Change", "Before", "After"};
+    table.title = translatable("Changes");
+    table.columns = {translatable("Employee"), translatable("Change"), translatable("Before"),
+                     translatable("After")};
     table.rows = std::move(rows_);
     table.rowSeverities = std::move(rowSeverities_);
     result.tables.push_back(std::move(table));

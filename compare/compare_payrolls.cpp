@@ -18,6 +18,7 @@
 #include "compare/employee_index.h"
 #include "compare/run_list.h"
 #include "core/analysis_error.h"
+#include "shell/translatable.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -210,12 +211,12 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
         const std::size_t i = change.who;
         switch (change.kind) {
             case Change::Kind::hired:
-                changes.record(currentLabel(i), "New on payroll", "", formatAmount(currentGrosses.byRow[now.row(i)]),
-                               change.severity);
+                changes.record(currentLabel(i), translatable("New on payroll"), "",
+                               formatAmount(currentGrosses.byRow[now.row(i)]), change.severity);
                 break;
             case Change::Kind::departed: {
                 const std::size_t row = departedRows[departed.row(i)];
-                changes.record(labelOf(departed.id(i), previous, previousName, row), "No longer on payroll",
+                changes.record(labelOf(departed.id(i), previous, previousName, row), translatable("No longer on payroll"),
                                formatAmount(previousGrosses.byRow[row]), "", change.severity);
                 break;
             }
@@ -227,7 +228,7 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
                 break;
             }
             case Change::Kind::bank:
-                changes.record(currentLabel(i), "Bank account changed", std::string(previousAccountOf(i)),
+                changes.record(currentLabel(i), translatable("Bank account changed"), std::string(previousAccountOf(i)),
                                std::string(currentBankCell(i)), change.severity);
                 break;
         }

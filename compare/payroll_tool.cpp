@@ -2,6 +2,7 @@
 // and the column and threshold options.
 #include "compare/compare_payrolls.h"
 #include "compare/payroll_tool.h"
+#include "shell/translatable.h"
 
 namespace tallyvane {
 namespace {
@@ -39,32 +40,33 @@ ToolDescriptor makePayrollTool() {
     ToolDescriptor tool;
     tool.id = "tallyvane";
     tool.title = "Tallyvane";
-    tool.tagline = "Check this payroll against the last one before you pay";
-    tool.description =
+    tool.tagline = translatable("Check this payroll against the last one before you pay");
+    tool.description = translatable(
         "Load last period's and this period's payroll. New and departed employees, unusual pay changes, "
         "changed bank accounts and accounts shared by two employees are listed for review before the money "
-        "goes out.";
-    tool.actionLabel = "Check payroll";
+        "goes out.");
+    tool.actionLabel = translatable("Check payroll");
     tool.resultsLabel = "Results";
     tool.icon = "id-badge";
 
     tool.inputs = {
-        InputSlot{"prev", "Previous payroll", false, "CSV or XLSX: employee ID, gross pay, bank account",
-                  previousSample},
-        InputSlot{"cur", "Current payroll", false, "Same columns as the previous one", currentSample},
+        InputSlot{"prev", translatable("Previous payroll"), false,
+                  translatable("CSV or XLSX: employee ID, gross pay, bank account"), previousSample},
+        InputSlot{"cur", translatable("Current payroll"), false, translatable("Same columns as the previous one"),
+                  currentSample},
     };
 
     FieldDescriptor change;
     change.id = "change";
-    change.label = "Flag pay changes over (%)";
+    change.label = translatable("Flag pay changes over (%)");
     change.defaultValue = "10";
     change.kind = OptionKind::number;
 
     tool.fields = {
-        columnField("id", "Employee ID", {"employee", "id", "emp", "staff", "number"}, false),
-        columnField("gross", "Gross pay", {"gross", "salary", "pay", "amount"}, false),
-        columnField("bank", "Bank account", {"bank", "iban", "account"}, true),
-        columnField("name", "Name", {"name", "employee name", "full name"}, true),
+        columnField("id", translatable("Employee ID"), {"employee", "id", "emp", "staff", "number"}, false),
+        columnField("gross", translatable("Gross pay"), {"gross", "salary", "pay", "amount"}, false),
+        columnField("bank", translatable("Bank account"), {"bank", "iban", "account"}, true),
+        columnField("name", translatable("Name"), {"name", "employee name", "full name"}, true),
         std::move(change),
     };
     tool.analyze = &comparePayrolls;

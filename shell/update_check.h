@@ -10,6 +10,7 @@
 #include "shell/localisation.h"
 #include "shell/platform.h"
 #include "shell/shared_result.h"
+#include "shell/translatable.h"
 
 namespace tallyvane {
 
@@ -42,8 +43,8 @@ using UpdateCheck = SharedResult<std::optional<std::string>>;
 void resetUpdateChecks();
 
 // The update dialog's message, passed to tr with updateMessageValues.
-inline constexpr const char* kUpdateMessage =
-    "Version {v} is ready (you have {cur}). Download and install it over this one; your records stay as they are.";
+inline constexpr const char* kUpdateMessage = translatable(
+    "Version {v} is ready (you have {cur}). Download and install it over this one; your records stay as they are.");
 
 // The placeholder values of kUpdateMessage, in order: v = the version found, cur = currentVersion().
 [[nodiscard]] PlaceholderValues updateMessageValues(const std::string& version);

@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Checks the Translation files assets/l10n/<code>.json against the texts the code passes to tr.
+
+    check_translations.py <source folder>
+
+The texts are English source texts, found in the program's QML and C++ (tests, benchmarks,
+fuzz targets and build folders are skipped):
+
+  - a string literal that is the first argument of a call named tr: I18n.tr("Back"),
+    FrameLanguage.tr("Update"), tr("Later", values);
+  - a string literal passed to translatable() (shell/translatable.h): a text made in one place
+    and translated in another, such as the descriptor's tagline or a metric's label;
+  - a comment line "// tr-key: "...": a key that tr reaches only through its number rule,
+    such as "Gross pay up {n}%".
+
+Every file of a supported language other than English must map each text to a non-empty
+translation carrying the same "{placeholders}", and must carry no text that the code no longer
+uses. A text glued from pieces inside a tr call fails as well: it could never be looked up.
+Every failure is printed with the file and the text; the exit status is 1 when there is one.
+"""
+
+import json
+import re
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+SOURCE_SUFFIXES = {".qml", ".js", ".cpp", ".h"}
+# Folders below the source folder whose texts are not the program's.
+SKIPPED_TOP_FOLDERS = {"tests", "bench", "fuzz"}
+MARKING_CALLS = {"tr", "translatable"}
+KEY_COMMENT = re.compile(r'^//\s*tr-key:\s*"((?:[^"\\]|\\.)*)"\s*$')
+PLACEHOLDER = re.compile(r"\{[^{}]*\}")
+LANGUAGE_ENTRY = re.compile(r'\{\s*"([a-z]{2})"\s*,')
+
+
+@dataclass
+class Token:
+    kind: str  # "string", "word" or "mark"
+    value: str
+    line: int
+
+
+@dataclass
+class Scan:
+    texts: dict  # text -> "path:line" of its first use
+    problems: list
+
+
+def unescape(body, cpp):
+    """The value of a string literal's body. C++ \\x escapes are bytes of UTF-8 text."""
+    out = bytearray()
+    simple = {"n": "\n", "t": "\t", "r": "\r", "0": "\0", "\\": "\\", '"': '"', "'": "'", "?": "?", "`": "`"}
+    i = 0
+    while i < len(body):
+        c = body[i]
+        if c != "\\" or i + 1 == len(body):
+            out += c.encode("utf-8")
+            i += 1
+            continue
+        e = body[i + 1]
+        if e == "x":
+            digits = re.match(r"[0-9a-fA-F]+", body[i + 2:]).group(0)
+            if not cpp:
+                digits = digits[:2]
+            value = int(digits, 16)
+            out += bytes([value]) if cpp else chr(value).encode("utf-8")
+            i += 2 + len(digits)
+        elif e == "u" and body[i + 2:i + 3] == "{":
+            end = body.index("}", i)
+            out += chr(int(body[i + 3:end], 16)).encode("utf-8")
+            i = end + 1
+        elif e in "uU":
+            size = 4 if e == "u" else 8
+            out += chr(int(body[i + 2:i + 2 + size], 16)).encode("utf-8")
+            i += 2 + size
+        elif e == "\n":  # a JavaScript line continuation
+            i += 2
+        else:
+            out += simple.get(e, e).encode("utf-8")
+            i += 2
+    return out.decode("utf-8", errors="replace")  # byte strings, "\xFF\xFE", are no texts
+
+
+def tokenize(source, cpp):
+    """The string literals, words and marks of a C++ or QML source, and its comments."""
+    tokens, comments = [], []
+    i, line, n = 0, 1, len(source)
+    while i < n:
+        c = source[i]
+        if c == "\n":
+            line += 1
+            i += 1
+        elif c.isspace():
+            i += 1
+        elif source.startswith("//", i):
+            end = source.find("\n", i)
+            end = n if end < 0 else end
+            comments.append(Token("comment", source[i:end], line))
+            i = end
+        elif source.startswith("/*", i):
+            end = source.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            line += source.count("\n", i, end)
+            i = end
+        elif cpp and c == '"' and tokens and tokens[-1].kind == "word" and tokens[-1].value.endswith("R") \
+                and source[i - 1] == "R":
+            delimiter = source[i + 1:source.index("(", i)]
+            end = source.index(")" + delimiter + '"', i)
+            tokens[-1] = Token("string", source[i + 2 + len(delimiter):end], line)
+            line += source.count("\n", i, end)
+            i = end + len(delimiter) + 2
+        elif c in "\"'" or (c == "`" and not cpp):
+            if cpp and c == "'" and i > 0 and source[i - 1].isalnum():
+                i += 1  # a digit separator, 1'000
+                continue
+            j = i + 1
+            while j < n and source[j] != c and (source[j] != "\n" or c == "`"):
+                j += 2 if source[j] == "\\" else 1
+            body = source[i + 1:j]
+            tokens.append(Token("string", unescape(body, cpp), line))
+            line += body.count("\n")
+            i = j + 1
+        elif c.isalnum() or c == "_":
+            j = i
+            while j < n and (source[j].isalnum() or source[j] == "_"):
+                j += 1
+            tokens.append(Token("word", source[i:j], line))
+            i = j
+        else:
+            tokens.append(Token("mark", c, line))
+            i += 1
+    return tokens, comments
+
+
+def add_text(scan, text, where):
+    scan.texts.setdefault(text, where)
+
+
+def scan_source(scan, path, name):
+    try:
+        source = path.read_text(encoding="utf-8")
+    except (UnicodeDecodeError, OSError) as error:
+        scan.problems.append(f"{name}: cannot be read ({error})")
+        return
+    tokens, comments = tokenize(source, cpp=path.suffix in {".cpp", ".h"})
+    for k, token in enumerate(tokens[:-2]):
+        if token.kind != "word" or token.value not in MARKING_CALLS or tokens[k + 1].value != "(":
+            continue
+        end = k + 2
+        pieces = []
+        while end < len(tokens) and tokens[end].kind == "string":
+            pieces.append(tokens[end].value)
+            end += 1
+        if not pieces:
+            continue  # a text held elsewhere, or the function's own declaration
+        text = "".join(pieces)
+        where = f"{name}:{token.line}"
+        if end < len(tokens) and tokens[end].value not in {",", ")"}:
+            scan.problems.append(f'{where}: the text passed to {token.value} is built from pieces, '
+                                 f'so no translation can be found for it: {json.dumps(text, ensure_ascii=False)}')
+            continue
+        add_text(scan, text, where)
+    for comment in comments:
+        marked = KEY_COMMENT.match(comment.value)
+        if marked:
+            add_text(scan, unescape(marked.group(1), cpp=True), f"{name}:{comment.line}")
+
+
+def program_sources(root):
+    """The program's source files below `root`, in a stable order."""
+    found = []
+    stack = [root]
+    while stack:
+        folder = stack.pop()
+        for entry in sorted(folder.iterdir()):
+            if entry.is_dir():
+                skipped = entry.name.startswith(".") or (entry / "CMakeCache.txt").exists() or \
+                          (folder == root and entry.name in SKIPPED_TOP_FOLDERS)
+                if not skipped:
+                    stack.append(entry)
+            elif entry.suffix in SOURCE_SUFFIXES:
+                found.append(entry)
+    return sorted(found)
+
+
+def extract_texts(root):
+    scan = Scan(texts={}, problems=[])
+    for path in program_sources(root):
+        scan_source(scan, path, path.relative_to(root).as_posix())
+    return scan
+
+
+def translated_languages(root):
+    """The codes of the supported languages, English (the first, the source) left out."""
+    source = (root / "shell" / "languages.cpp").read_text(encoding="utf-8")
+    return LANGUAGE_ENTRY.findall(source)[1:]
+
+
+def refuse_duplicates(pairs):
+    seen = {}
+    for key, value in pairs:
+        if key in seen:
+            raise ValueError(f"the text {json.dumps(key, ensure_ascii=False)} is given twice")
+        seen[key] = value
+    return seen
+
+
+def quoted(text):
+    return json.dumps(text, ensure_ascii=False)
+
+
+def check_file(path, name, texts):
+    """The problems of one Translation file."""
+    try:
+        table = json.loads(path.read_text(encoding="utf-8"), object_pairs_hook=refuse_duplicates)
+    except FileNotFoundError:
+        return [f"{name}: missing"]
+    except (UnicodeDecodeError, ValueError) as error:
+        return [f"{name}: not a valid UTF-8 JSON file: {error}"]
+    if not isinstance(table, dict):
+        return [f"{name}: the top level is not an object"]
+    problems = []
+    for text, where in texts.items():
+        if text not in table:
+            problems.append(f"{name}: lacks {quoted(text)} (used at {where})")
+    for text, translation in table.items():
+        if text not in texts:
+            problems.append(f"{name}: carries {quoted(text)}, which the code no longer passes to tr")
+        elif not isinstance(translation, str) or not translation:
+            problems.append(f"{name}: has no translation for {quoted(text)} (an empty or non-text value)")
+        else:
+            wanted, given = set(PLACEHOLDER.findall(text)), set(PLACEHOLDER.findall(translation))
+            for placeholder in sorted(wanted - given):
+                problems.append(f"{name}: the translation of {quoted(text)} drops {placeholder}")
+            for placeholder in sorted(given - wanted):
+                problems.append(f"{name}: the translation of {quoted(text)} adds {placeholder}")
+    return problems
+
+
+def check(root):
+    scan = extract_texts(root)
+    problems = list(scan.problems)
+    codes = translated_languages(root)
+    folder = root / "assets" / "l10n"
+    for code in codes:
+        problems += check_file(folder / f"{code}.json", f"assets/l10n/{code}.json", scan.texts)
+    if folder.is_dir():
+        for path in sorted(folder.iterdir()):
+            if path.suffix == ".json" and path.stem not in codes:
+                problems.append(f"assets/l10n/{path.name}: no supported language other than English has this code")
+    return scan, codes, problems
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    scan, codes, problems = check(Path(argv[1]))
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} problem(s) in the Translation files", file=sys.stderr)
+        return 1
+    print(f"{len(scan.texts)} texts translated in each of {len(codes)} languages: {' '.join(codes)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

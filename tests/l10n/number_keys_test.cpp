@@ -1,0 +1,58 @@
+// The pay change texts that the comparison builds around a number reach a translation in every
+// Translation file through tr's number rule: the keys marked beside payChange are the ones the
+// rule makes from the texts it really builds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "compare/change_list.h"
+#include "shell/localisation.h"
+
+namespace tallyvane {
+namespace {
+
+// Every Translation file of the source tree, by file name.
+std::map<std::string, TranslationTable> translationFiles() {
+    std::map<std::string, TranslationTable> tables;
+    for (const auto& entry : std::filesystem::directory_iterator(TALLYVANE_L10N_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        tables[entry.path().filename().string()] = parseTranslationTable(content.str());
+    }
+    return tables;
+}
+
+TEST(NumberKeys, PayChangeTextsAreTranslatedInEveryLanguage) {
+    struct Case {
+        const char* name;
+        double was, is, threshold;
+        const char* number;  // the number the translation must show, as the English text has it
+    };
+    const Case cases[] = {
+        {"rise", 140000, 168000, 0.1, "20.0"},
+        {"fall, whose minus sign stays outside the number", 100, 75, 0.1, "-25.0"},
+        {"unchanged pay under a negative threshold", 100, 100, -0.1, "0.0"},
+    };
+    const auto tables = translationFiles();
+    ASSERT_FALSE(tables.empty()) << "no Translation files in " << TALLYVANE_L10N_DIR;
+    for (const Case& c : cases) {
+        const std::optional<PayChange> change = payChange(c.was, c.is, c.threshold);
+        ASSERT_TRUE(change) << c.name;
+        for (const auto& [file, table] : tables) {
+            const std::string shown = translateWith(table, change->text, {});
+            EXPECT_NE(shown, change->text) << file << " has no translation for \"" << change->text << "\" (" << c.name
+                                           << ")";
+            EXPECT_NE(shown.find(c.number), std::string::npos) << file << ": \"" << shown << "\" (" << c.name << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tallyvane
