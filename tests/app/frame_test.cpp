@@ -205,9 +205,6 @@ private slots:
             QCOMPARE(page->property("color").value<QColor>().name(), QString(expected.background));
             // ... and the text on it.
             const QColor title = find("productTitle")->property("color").value<QColor>();
-            // Known fault: Theme's roles named on... (onSurface, onSurfaceVariant, onPrimary)
-            // read black in this module, so text stays dark on the dark page.
-            if (expected.dark) QEXPECT_FAIL("", "Theme.onSurface reads black", Continue);
             QCOMPARE(title.lightness() > 128, expected.lightText);
         }
     }
