@@ -41,6 +41,7 @@ Rectangle {
             objectName: "errorText"
             Layout.fillWidth: true
             text: box.message
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.onSurface
         }

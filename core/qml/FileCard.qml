@@ -50,6 +50,7 @@ FormCard {
                 objectName: "cardTitle"
                 Layout.fillWidth: true
                 text: I18n.tr(card.label)
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 15
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -60,6 +61,7 @@ FormCard {
             objectName: "fileLine"
             Layout.fillWidth: true
             text: card.loaded ? card.fileSummary : I18n.tr(card.hint)
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
             color: card.loaded ? Theme.onSurface : Theme.onSurfaceVariant

@@ -98,6 +98,7 @@ Flickable {
             objectName: "tagline"
             Layout.fillWidth: true
             text: I18n.tr(Review.tool.tagline)
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font.pixelSize: 22
             font.weight: Font.ExtraBold
@@ -109,6 +110,7 @@ Flickable {
             Layout.fillWidth: true
             Layout.topMargin: 4
             text: I18n.tr(Review.tool.description)
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.onSurfaceVariant
         }

@@ -16,6 +16,7 @@ ColumnLayout {
     Label {
         Layout.fillWidth: true
         text: editor.label
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         font.weight: Font.Medium
         color: Theme.onSurface

@@ -70,6 +70,7 @@ Page {
                     objectName: "resultsTitle"
                     Layout.fillWidth: true
                     text: Review.tool.resultsLabel
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.pixelSize: 20
                     font.weight: Font.Bold

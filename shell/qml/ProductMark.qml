@@ -36,6 +36,7 @@ RowLayout {
             objectName: "productTitle"
             Layout.fillWidth: true
             text: mark.title
+            horizontalAlignment: Text.AlignLeft
             font.weight: Font.Bold
             font.pixelSize: 16
             elide: Text.ElideRight
@@ -45,6 +46,7 @@ RowLayout {
         Label {
             Layout.fillWidth: true
             text: "by Orlenwick"
+            horizontalAlignment: Text.AlignLeft
             font.pixelSize: 12
             elide: Text.ElideRight
             color: Theme.onSurfaceVariant

@@ -18,26 +18,37 @@ QtObject {
     readonly property color attention: roles.attention
 
     readonly property color primary: roles.primary
-    readonly property color onPrimary: roles.onPrimary
+    property color onPrimary
     readonly property color primaryContainer: roles.primaryContainer
-    readonly property color onPrimaryContainer: roles.onPrimaryContainer
+    property color onPrimaryContainer
     // The page and the app bar.
     readonly property color background: roles.background
     // Cards, menus and dialogs.
     readonly property color surface: roles.surface
     // Neutral fills: an unfinished step's disc, a chip.
     readonly property color surfaceVariant: roles.surfaceVariant
-    readonly property color onSurface: roles.onSurface
+    property color onSurface
     // Muted text and icons.
-    readonly property color onSurfaceVariant: roles.onSurfaceVariant
+    property color onSurfaceVariant
     readonly property color outline: roles.outline
     // Card outlines and dividers.
     readonly property color outlineVariant: roles.outlineVariant
     readonly property color error: roles.error
-    readonly property color onError: roles.onError
+    property color onError
     // The transient message bar.
     readonly property color inverseSurface: roles.inverseSurface
     readonly property color inverseOnSurface: roles.inverseOnSurface
+
+    // A role named on... beside a role of the rest of its name ("onSurface" beside "surface")
+    // cannot take its value where it is declared: QML reads that as a handler and the colour
+    // stays black. These roles are bound here instead.
+    readonly property Binding onRolesBinding: Binding {
+        theme.onPrimary: theme.roles.onPrimary
+        theme.onPrimaryContainer: theme.roles.onPrimaryContainer
+        theme.onSurface: theme.roles.onSurface
+        theme.onSurfaceVariant: theme.roles.onSurfaceVariant
+        theme.onError: theme.roles.onError
+    }
 
     // The Status colours, named after the tones of metrics and findings.
     component StatusColours: QtObject {

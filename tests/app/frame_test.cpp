@@ -188,9 +188,10 @@ private slots:
             const char* primary;
             const char* good;
             const char* error;
+            bool lightText;
         };
-        const Expected light{false, "#f4f9fb", "#0681ae", "#0f7a4d", "#b4382a"};
-        const Expected dark{true, "#0b1418", "#099fd5", "#4ade9a", "#e5806f"};
+        const Expected light{false, "#f4f9fb", "#0681ae", "#0f7a4d", "#b4382a", false};
+        const Expected dark{true, "#0b1418", "#099fd5", "#4ade9a", "#e5806f", true};
         for (const auto& [palette, expected] : {std::pair{systemPalette_, light}, std::pair{darkPalette(), dark},
                                                 std::pair{systemPalette_, light}}) {
             QGuiApplication::setPalette(palette);
@@ -202,6 +203,9 @@ private slots:
             // What is drawn follows: the page behind the frame.
             const auto* page = root()->property("background").value<QQuickItem*>();
             QCOMPARE(page->property("color").value<QColor>().name(), QString(expected.background));
+            // ... and the text on it.
+            const QColor title = find("productTitle")->property("color").value<QColor>();
+            QCOMPARE(title.lightness() > 128, expected.lightText);
         }
     }
 

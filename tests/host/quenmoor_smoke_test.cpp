@@ -3,6 +3,7 @@
 // display, it ends with 1.
 #include <xcb/xcb.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr int kWait = 30000;
+// Generous: the machines that run the tests are often busy.
+constexpr int kWait = 90000;
 
 // What the first-frame line of the host says: the native window's id.
 std::optional<xcb_window_t> windowOfFirstFrame(QProcess& host) {
@@ -50,6 +52,17 @@ bool sendClose(xcb_window_t window) {
     return true;
 }
 
+// Asks the window to close, again each second until the program has ended: a request that
+// arrives while the program is still busy with its start can go unanswered.
+bool closeAndWait(QProcess& host, xcb_window_t window) {
+    QDeadlineTimer deadline(kWait);
+    while (!deadline.hasExpired()) {
+        if (!sendClose(window)) return false;
+        if (host.waitForFinished(1000)) return true;
+    }
+    return false;
+}
+
 // The host's environment: the test display, no session bus (the keychain then answers at once
 // that it has nothing), and optionally a request for the first-frame line.
 QProcessEnvironment hostEnvironment() {
@@ -80,8 +93,7 @@ private slots:
         QVERIFY(host.waitForStarted(kWait));
         const auto window = windowOfFirstFrame(host);
         QVERIFY2(window, host.readAllStandardError().constData());
-        QVERIFY(sendClose(*window));
-        QVERIFY(host.waitForFinished(kWait));
+        QVERIFY(closeAndWait(host, *window));
         QCOMPARE(host.exitStatus(), QProcess::NormalExit);
         QCOMPARE(host.exitCode(), 0);
     }
