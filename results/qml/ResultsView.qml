@@ -52,6 +52,8 @@ Item {
             id: flickable
 
             contentHeight: blocks.implicitHeight + 2 * 16
+            // The list scrolls under the region's edges, never over the header bar above it.
+            clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             // Whatever takes the keyboard focus in the list is scrolled into view.
