@@ -101,7 +101,9 @@ windows:
 	    -DTALLYVANE_WINDOWS_PREFIX=$(WINDOWS_DIR)/deps/prefix -DTALLYVANE_WINEPREFIX=$(WINDOWS_DIR)/wine \
 	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DTALLYVANE_DESKTOP=OFF $(CMAKE_ARGS) > /dev/null
 	@cmake --build $(WINDOWS_DIR)/build -j $(JOBS)
-	@cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS)
+	@# A test program that fails only to start under Wine (it happened once in several runs, with
+	@# no output at all) gets one more try; a real failure fails twice.
+	@cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 clean:
 	@rm -rf build build-*
