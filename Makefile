@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan windows clean
+.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan windows windows-build clean
 # Prerequisites are made in the order written, one at a time; see `test`.
 .NOTPARALLEL:
 
@@ -36,9 +36,10 @@ screenshots: build
 	@scripts/screenshots $(BUILD)
 
 # Every test: the unit and end-to-end tests, the Debian package, then the core tests under the
-# sanitizers, then the fuzz targets on their seeds. Each step stops `make test` when it fails:
-# the prerequisites are made one after another, in this order (.NOTPARALLEL), and setup runs once.
-test: check test-package test-asan test-fuzz
+# sanitizers, the fuzz targets on their seeds, and the Windows build (its tests need Wine and
+# run with `make windows`). Each step stops `make test` when it fails: the prerequisites are
+# made one after another, in this order (.NOTPARALLEL).
+test: check test-package test-asan test-fuzz windows-build
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -92,15 +93,19 @@ bench:
 WINDOWS_BUILD ?= build-windows
 WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
 
-windows:
+# The Windows build alone, without running anything: part of `make test`, so that the core
+# stays portable.
+windows-build:
 	@scripts/setup windows
 	@JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DIR)/deps
-	@test -f $(WINDOWS_DIR)/wine/system.reg || \
-	    WINEPREFIX=$(WINDOWS_DIR)/wine WINEDEBUG=-all wineboot -i > /dev/null 2>&1
 	@cmake -S . -B $(WINDOWS_DIR)/build -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
 	    -DTALLYVANE_WINDOWS_PREFIX=$(WINDOWS_DIR)/deps/prefix -DTALLYVANE_WINEPREFIX=$(WINDOWS_DIR)/wine \
 	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DTALLYVANE_DESKTOP=OFF $(CMAKE_ARGS) > /dev/null
 	@cmake --build $(WINDOWS_DIR)/build -j $(JOBS)
+
+windows: windows-build
+	@test -f $(WINDOWS_DIR)/wine/system.reg || \
+	    WINEPREFIX=$(WINDOWS_DIR)/wine WINEDEBUG=-all wineboot -i > /dev/null 2>&1
 	@# A test program that fails only to start under Wine (it happened once in several runs, with
 	@# no output at all) gets one more try; a real failure fails twice.
 	@cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
