@@ -4,8 +4,10 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
+#include "core/qt/input_list_model.h"
 #include "core/qt/review_controller_adapter.h"
 
 namespace tallyvane {
@@ -38,6 +40,24 @@ void announceWhenSettled(QQuickView& view) {
     });
 }
 
+// Picks the named payrolls into the form's slots, in order, and presses `run` once both are in.
+void pickNamedFiles(ReviewControllerAdapter& review, QObject* run) {
+    const QStringList files = qEnvironmentVariable(kScreenshotFilesVariable).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    InputListModel& inputs = *review.inputs();
+    if (files.size() != inputs.rowCount()) {
+        std::fprintf(stderr, "tallyvane: %s names %lld files for %d slots\n", kScreenshotFilesVariable,
+                     static_cast<long long>(files.size()), inputs.rowCount());
+        return;
+    }
+    QObject::connect(&review, &ReviewControllerAdapter::allInputsLoadedChanged, run, [&review, run] {
+        if (review.allInputsLoaded()) QMetaObject::invokeMethod(run, "clicked");
+    });
+    for (int row = 0; row < inputs.rowCount(); ++row) {
+        review.pickFile(inputs.data(inputs.index(row), InputListModel::SlotIdRole).toString(),
+                        QUrl::fromLocalFile(files[row]));
+    }
+}
+
 }  // namespace
 
 void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review) {
@@ -52,14 +72,19 @@ void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review) {
     QObject::connect(&review, &ReviewControllerAdapter::runFinished, &view,
                      [&view](bool) { announceWhenSettled(view); }, Qt::SingleShotConnection);
     // Pressed once the first frame is up, as a user would.
+    const bool namedFiles = steps.contains(QStringLiteral("many"));
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
-        [&view] {
+        [&view, &review, namedFiles] {
             QQuickItem* root = view.rootObject();
             QObject* sample = findNamed(root, QStringLiteral("sampleAction"));
             QObject* run = findNamed(root, QStringLiteral("runButton"));
             if (!sample || !run) {
                 std::fprintf(stderr, "tallyvane: no Sample action or run button to press\n");
+                return;
+            }
+            if (namedFiles) {
+                pickNamedFiles(review, run);
                 return;
             }
             QMetaObject::invokeMethod(sample, "trigger");

@@ -2,6 +2,8 @@
 // which sets TALLYVANE_SCREENSHOT_STATE to steps separated by commas:
 //   narrow   the window 720 logical pixels wide
 //   results  "Sample", then the run button, as a user presses them
+//   many     with results: the payrolls named by TALLYVANE_SCREENSHOT_FILES ("previous;current")
+//            picked in place of "Sample"
 // Once the state is drawn, the line "tallyvane: screenshot ready" goes to standard output.
 // Without the variable nothing happens.
 #pragma once
@@ -13,6 +15,7 @@ namespace tallyvane {
 class ReviewControllerAdapter;
 
 inline constexpr const char* kScreenshotStateVariable = "TALLYVANE_SCREENSHOT_STATE";
+inline constexpr const char* kScreenshotFilesVariable = "TALLYVANE_SCREENSHOT_FILES";
 
 void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review);
 
