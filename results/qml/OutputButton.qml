@@ -46,11 +46,12 @@ Button {
     Accessible.description: shortcut.nativeText
     Accessible.onPressAction: if (enabled) clicked()
 
+    // Names the keys for the tooltip; the page that holds the button answers them, also
+    // while the button is scrolled out of sight and not built.
     Shortcut {
         id: shortcut
 
         sequence: button.keys
-        enabled: button.visible && button.enabled
-        onActivated: button.clicked()
+        enabled: false
     }
 }

@@ -1,5 +1,5 @@
 // One row of the result table: its cells as they stand, each at most two lines high and cut
-// with an ellipsis, on a tint of the row's severity.
+// with an ellipsis, on a tint of the row's severity; moved sideways with the whole table.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -9,28 +9,24 @@ import Tallyvane
 Rectangle {
     id: row
 
-    // The row's cells, its severity's name ("High"; empty for none) and its tint.
     required property var cells
-    property string severityName
-    property color tint: "transparent"
-    // Each column's width and the cells' inner margin at each side.
-    required property var columnWidths
-    required property real cellPadding
-
-    // Asks the table to make room for these cells.
-    signal measure(var cells)
+    required property int severity
+    // The table's column widths and sideways offset, and the page's severity colours.
+    required property TableColumns columns
+    required property ResultStyle style
 
     implicitHeight: cellRow.implicitHeight + 1
-    color: tint
-    Component.onCompleted: measure(cells)
-    onCellsChanged: measure(cells)
+    color: style.rowTint(severity)
+    clip: true
 
     Accessible.role: Accessible.Row
     Accessible.name: cells.join(", ")
-    Accessible.description: severityName
+    Accessible.description: style.severityName(severity)
 
-    Row {
+    SideRow {
         id: cellRow
+
+        columns: row.columns
 
         Repeater {
             model: row.cells
@@ -39,9 +35,9 @@ Rectangle {
                 required property string modelData
                 required property int index
 
-                width: row.columnWidths[index] ?? 0
-                leftPadding: row.cellPadding
-                rightPadding: row.cellPadding
+                width: row.columns.widths[index] ?? 0
+                leftPadding: row.columns.cellPadding
+                rightPadding: row.columns.cellPadding
                 topPadding: 8
                 bottomPadding: 8
                 text: modelData

@@ -1,6 +1,5 @@
-// The results region: the empty state until there is a result, then one vertically
-// scrolling list of the metric cards, the summary, the save buttons, the findings with
-// their severity chips and the result table with its search box.
+// The results region: the empty state until there is a result, then the result as one
+// vertically scrolling list (ResultsPage).
 //
 // It keeps no state of its own: everything shown comes from Review, and every action is a
 // call of Review or a save.
@@ -39,52 +38,10 @@ Item {
         iconName: Review.tool.icon
     }
 
-    ScrollView {
-        id: scroller
-
-        objectName: "resultsScroller"
+    ResultsPage {
         anchors.fill: parent
         visible: Review.hasResult
-        contentWidth: availableWidth
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-        Flickable {
-            id: flickable
-
-            contentHeight: blocks.implicitHeight + 2 * 16
-            // The list scrolls under the region's edges, never over the header bar above it.
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            // Whatever takes the keyboard focus in the list is scrolled into view.
-            function reveal(item: Item): void {
-                let inside = false
-                for (let ancestor = item; ancestor && !inside; ancestor = ancestor.parent)
-                    inside = ancestor === blocks
-                if (!inside) return
-                const top = item.mapToItem(flickable.contentItem, 0, 0).y
-                const bottom = top + item.height
-                if (top < contentY) contentY = Math.max(0, top - 16)
-                else if (bottom > contentY + height) contentY = Math.min(contentHeight - height, bottom - height + 16)
-            }
-
-            Connections {
-                target: view.Window.window
-                function onActiveFocusItemChanged() {
-                    const item = view.Window.activeFocusItem
-                    if (item && scroller.visible) flickable.reveal(item)
-                }
-            }
-
-            ResultsContent {
-                id: blocks
-
-                x: 16
-                y: 16
-                width: flickable.width - 2 * 16
-                onReportRequested: view.saveReport()
-                onCsvRequested: view.saveCsv()
-            }
-        }
+        onReportRequested: view.saveReport()
+        onCsvRequested: view.saveCsv()
     }
 }

@@ -52,12 +52,12 @@ TextField {
         Accessible.ignored: true
     }
 
-    // Ctrl+F brings the search into view and focus.
+    // Names Ctrl+F for the tooltip; the page answers it (it brings the search into view and
+    // focus), also while the box is scrolled out of sight and not built.
     Shortcut {
         id: shortcut
 
         sequence: "Ctrl+F"
-        enabled: box.visible
-        onActivated: box.forceActiveFocus(Qt.ShortcutFocusReason)
+        enabled: false
     }
 }

@@ -11,6 +11,8 @@ Flow {
     required property var chipModel
 
     signal toggleRequested(int severity)
+    // Tab or Shift+Tab on a chip, for the page to move the focus past entries out of sight.
+    signal tabbed(var event, bool forward)
 
     objectName: "severityChips"
     spacing: 8
@@ -28,6 +30,8 @@ Flow {
             objectName: "severityChip" + style.severityName(severity)
             dotColour: style.severityColour(severity)
             onToggleRequested: severity => chips.toggleRequested(severity)
+            Keys.onTabPressed: event => chips.tabbed(event, true)
+            Keys.onBacktabPressed: event => chips.tabbed(event, false)
         }
     }
 }

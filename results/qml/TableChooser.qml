@@ -14,8 +14,12 @@ ComboBox {
     required property int shownIndex
 
     signal tableChosen(int index)
+    // Tab or Shift+Tab on the chooser, for the page to move the focus past entries out of sight.
+    signal tabbed(var event, bool forward)
 
     objectName: "tableChooser"
+    Keys.onTabPressed: event => tabbed(event, true)
+    Keys.onBacktabPressed: event => tabbed(event, false)
     model: choices
     currentIndex: shownIndex
     implicitHeight: Theme.controlSize

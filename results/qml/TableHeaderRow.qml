@@ -1,4 +1,5 @@
-// The result table's header row: the column headings, translated, in bold.
+// The result table's header row: the column headings, translated, in bold; moved sideways
+// with the whole table.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -8,29 +9,30 @@ import Tallyvane
 Rectangle {
     id: header
 
-    // The column headings as the result holds them, and each column's width.
-    required property var columns
-    required property var columnWidths
-    // The cells' inner margin at each side.
-    required property real cellPadding
+    // The column headings as the result holds them.
+    required property var headings
+    required property TableColumns columns
 
     implicitHeight: cellRow.implicitHeight
     color: Theme.surfaceVariant
+    clip: true
     Accessible.role: Accessible.Row
 
-    Row {
+    SideRow {
         id: cellRow
 
+        columns: header.columns
+
         Repeater {
-            model: header.columns
+            model: header.headings
 
             Label {
                 required property string modelData
                 required property int index
 
-                width: header.columnWidths[index] ?? 0
-                leftPadding: header.cellPadding
-                rightPadding: header.cellPadding
+                width: header.columns.widths[index] ?? 0
+                leftPadding: header.columns.cellPadding
+                rightPadding: header.columns.cellPadding
                 topPadding: 10
                 bottomPadding: 10
                 text: I18n.tr(modelData)

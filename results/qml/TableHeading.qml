@@ -15,6 +15,7 @@ Item {
     required property int shownIndex
 
     signal tableChosen(int index)
+    signal tabbed(var event, bool forward)
 
     implicitHeight: choices.length > 1 ? chooser.implicitHeight : titleText.implicitHeight
 
@@ -34,5 +35,6 @@ Item {
         choices: heading.choices
         shownIndex: heading.shownIndex
         onTableChosen: index => heading.tableChosen(index)
+        onTabbed: (event, forward) => heading.tabbed(event, forward)
     }
 }

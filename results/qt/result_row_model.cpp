@@ -29,6 +29,11 @@ void ResultRowModel::show(std::shared_ptr<const ResultRecord> result, std::optio
     if (!sameTable) emit tableChanged();
 }
 
+QStringList ResultRowModel::cellsAt(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return toQStringList(table()->rows[positionAt(index(row))]);
+}
+
 QString ResultRowModel::title() const {
     const ResultTable* shown = table();
     return shown ? toQString(shown->title) : QString();

@@ -41,6 +41,9 @@ public:
     void show(std::shared_ptr<const ResultRecord> result, std::optional<std::size_t> tableIndex,
               const std::vector<std::size_t>& matching);
 
+    // The cells of the shown row `row`, for measuring columns without building the row.
+    Q_INVOKABLE [[nodiscard]] QStringList cellsAt(int row) const;
+
     [[nodiscard]] QString title() const;
     [[nodiscard]] QStringList columns() const { return columns_; }
 

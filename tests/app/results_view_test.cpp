@@ -57,22 +57,58 @@ private:
     }
     [[nodiscard]] QString text(const char* name) const { return item(name)->property("text").toString(); }
 
-    // The items a repeater of the view made, in order.
-    [[nodiscard]] QList<QQuickItem*> repeated(const char* repeaterName) const {
-        QObject* repeater = object(repeaterName);
-        QList<QQuickItem*> items;
-        const int count = repeater->property("count").toInt();
-        for (int i = 0; i < count; ++i) {
-            QQuickItem* made = nullptr;
-            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, i));
-            items.append(made);
+    // The result's page: one list of entries of several kinds ("finding", "row", ...), of which
+    // only those in sight are built.
+    [[nodiscard]] QQuickItem* page() const { return item("resultsPage"); }
+    [[nodiscard]] QAbstractItemModel* entries() const {
+        return page()->property("model").value<QAbstractItemModel*>();
+    }
+    [[nodiscard]] QList<int> entryRows(const char* kind) const {
+        QAbstractItemModel* model = entries();
+        const int kindRole = model->roleNames().key("kind");
+        QList<int> rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(kindRole).toString() == QLatin1String(kind)) rows.append(row);
         }
-        return items;
+        return rows;
+    }
+    // A role's value in every entry of `kind`, in order.
+    [[nodiscard]] QVariantList entryValues(const char* kind, const char* role) const {
+        QAbstractItemModel* model = entries();
+        const int valueRole = model->roleNames().key(role);
+        QVariantList values;
+        for (const int row : entryRows(kind)) values.append(model->index(row, 0).data(valueRole));
+        return values;
+    }
+    // The entry of `kind` at `at`, scrolled into view and so built; null when there is none.
+    [[nodiscard]] QQuickItem* entry(const char* kind, int at = 0) const {
+        const QList<int> rows = entryRows(kind);
+        if (at >= rows.size()) return nullptr;
+        constexpr int contain = 4;  // ListView.Contain
+        QMetaObject::invokeMethod(page(), "positionViewAtIndex", Q_ARG(int, rows.at(at)), Q_ARG(int, contain));
+        QQuickItem* built = nullptr;
+        QMetaObject::invokeMethod(page(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, built), Q_ARG(int, rows.at(at)));
+        return built;
+    }
+    // How many entries of `kind` are built now.
+    [[nodiscard]] int builtCount(const char* kind) const {
+        int built = 0;
+        for (const int row : entryRows(kind)) {
+            QQuickItem* made = nullptr;
+            QMetaObject::invokeMethod(page(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, row));
+            built += made != nullptr;
+        }
+        return built;
     }
     [[nodiscard]] QStringList findingTitles() const {
         QStringList titles;
-        for (QQuickItem* card : repeated("findingRepeater")) titles.append(card->property("title").toString());
+        for (const QVariant& title : entryValues("finding", "title")) titles.append(title.toString());
         return titles;
+    }
+    [[nodiscard]] QStringList firstCells() const {
+        QStringList cells;
+        for (const QVariant& row : entryValues("row", "cells")) cells.append(row.toStringList().first());
+        return cells;
     }
     [[nodiscard]] QStringList chipLabels() const {
         QStringList labels;
@@ -136,18 +172,18 @@ private slots:
 
     void emptyStateUntilAResult() {
         QVERIFY(shown("resultsEmptyState"));
-        QVERIFY(!shown("resultsScroller"));
+        QVERIFY(!shown("resultsPage"));
         QCOMPARE(text("emptyTitle"), QStringLiteral("Your results will appear here"));
         QCOMPARE(text("emptyHint"),
                  QStringLiteral("Add your file, check the options and run.\nTry \"Sample\" to see how it works."));
 
         QVERIFY(runWith());
         QVERIFY(!shown("resultsEmptyState"));
-        QVERIFY(shown("resultsScroller"));
+        QVERIFY(shown("resultsPage"));
 
         review_->startOver();
         QVERIFY(shown("resultsEmptyState"));
-        QVERIFY(!shown("resultsScroller"));
+        QVERIFY(!shown("resultsPage"));
     }
 
     void sampleResult() {
@@ -166,21 +202,21 @@ private slots:
         QCOMPARE(titles.size(), 7);
         QCOMPARE(titles.at(0), QStringLiteral("E-03 Lio Marsh: Bank account changed"));
         QCOMPARE(titles.at(6), QStringLiteral("E-04 Ines Valko: No longer on payroll"));
-        QVERIFY(!shown("findingCountLine"));
+        QVERIFY(entryRows("findingCount").isEmpty());
 
+        QVERIFY(entry("tableHead"));
         QCOMPARE(text("tableTitle"), QStringLiteral("Changes"));
         QVERIFY(shown("tableTitle"));
         QVERIFY(!shown("tableChooser"));
-        const QList<QQuickItem*> rows = repeated("rowRepeater");
-        QCOMPARE(rows.size(), 7);
-        QVERIFY(!shown("rowCountLine"));
+        QCOMPARE(entryRows("row").size(), 7);
+        QVERIFY(!entry("tableEnd", 0)->findChild<QQuickItem*>("rowCountLine")->isVisible());
         // A departed employee's row is tinted with the low colour, a new one's with the medium colour.
-        const QColor departed = rows.at(2)->property("color").value<QColor>();
+        const auto tint = [this](int row) { return entry("row", row)->property("color").value<QColor>(); };
+        const QColor departed = tint(2);
         QCOMPARE(departed.alpha(), qRound(0.08 * 255));
         QCOMPARE(departed.rgb(), QColor(0x0681AE).rgb());
-        QCOMPARE(rows.at(0)->property("color").value<QColor>().rgb() & 0xFFFFFF,
-                 rows.at(1)->property("color").value<QColor>().rgb() & 0xFFFFFF);
-        QVERIFY(rows.at(0)->property("color").value<QColor>().rgb() != departed.rgb());
+        QCOMPARE(tint(0).rgb() & 0xFFFFFF, tint(1).rgb() & 0xFFFFFF);
+        QVERIFY(tint(0).rgb() != departed.rgb());
     }
 
     void narrowRegionShowsTwoCardsARow() {
@@ -209,12 +245,35 @@ private slots:
         QCOMPARE(chipLabels(), QStringList({"High 3", "Medium 3", "Low 1"}));
         QVERIFY(!item("severityChipHigh")->property("selected").toBool());
 
+        // The rows after the findings in the page stay as they were.
+        QCOMPARE(firstCells().size(), 7);
+        QCOMPARE(entryValues("row", "cells").at(2).toStringList(), entry("row", 2)->property("cells").toStringList());
+
         click(medium);
         QVERIFY(!medium->property("selected").toBool());
         QCOMPARE(findingTitles().size(), 7);
     }
 
-    // At most 300 finding cards and 200 rows, with their count lines when more exist.
+    // Tab goes from the last chip to the table's controls, below 300 cards that are not
+    // built, and Shift+Tab comes back.
+    void tabStepsOverCardsOutOfSight() {
+        QVERIFY(runWith(1000));
+        QQuickItem* lastChip = nullptr;
+        for (QQuickItem* chip : item("severityChips")->childItems()) {
+            if (chip->objectName().startsWith(QLatin1String("severityChip"))) lastChip = chip;
+        }
+        QVERIFY(lastChip);
+        lastChip->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window_, Qt::Key_Tab);
+        QQuickItem* tableHead = entry("tableHead");
+        QVERIFY(tableHead);
+        QVERIFY(tableHead->isAncestorOf(window_->activeFocusItem()));
+        QTest::keyClick(window_, Qt::Key_Backtab);
+        QTRY_VERIFY(lastChip->hasActiveFocus());
+    }
+
+    // At most 300 finding cards and 200 rows, with their count lines when more exist; only
+    // those in sight are built.
     void shownFindingsAndRowsAreCapped() {
         struct Case {
             int size;
@@ -233,12 +292,16 @@ private slots:
         for (const Case& c : cases) {
             const QByteArray name = QByteArray::number(c.size);
             QVERIFY2(runWith(c.size), name);
-            QVERIFY2(repeated("findingRepeater").size() == c.cards, name);
-            QVERIFY2(shown("findingCountLine") == (*c.findingLine != '\0'), name);
-            QVERIFY2(text("findingCountLine") == QLatin1String(c.findingLine), name);
-            QVERIFY2(repeated("rowRepeater").size() == c.rows, name);
-            QVERIFY2(shown("rowCountLine") == (*c.rowLine != '\0'), name);
-            QVERIFY2(text("rowCountLine") == QLatin1String(c.rowLine), name);
+            QVERIFY2(entryRows("finding").size() == c.cards, name);
+            QVERIFY2(builtCount("finding") < 30, name);
+            QQuickItem* findingLine = entry("findingCount");
+            QVERIFY2((findingLine ? findingLine->property("text").toString() : QString()) == QLatin1String(c.findingLine),
+                     name);
+            QVERIFY2(entryRows("row").size() == c.rows, name);
+            QQuickItem* rowLine = entry("tableEnd")->findChild<QQuickItem*>("rowCountLine");
+            QVERIFY2(rowLine->isVisible() == (*c.rowLine != '\0'), name);
+            QVERIFY2(rowLine->property("text").toString() == QLatin1String(c.rowLine), name);
+            QVERIFY2(builtCount("row") < 30, name);
         }
     }
 
@@ -246,12 +309,11 @@ private slots:
     // the findings stay as they are.
     void searchNarrowsInPlace() {
         QVERIFY(runWith(1000));
-        QQuickItem* search = item("searchBox");
         QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(search->hasActiveFocus());
-        QObject* scroller = item("resultsScroller")->property("contentItem").value<QObject*>();
-        const qreal scrolled = scroller->property("contentY").toReal();
-        QVERIFY(scrolled > 0);  // Ctrl+F brought the search box into view
+        QQuickItem* search = item("searchBox");
+        QVERIFY(search && search->hasActiveFocus());
+        const qreal scrolled = page()->property("contentY").toReal();
+        QVERIFY(scrolled > 0);  // Ctrl+F brought the search box, below 300 cards, into view
 
         QSignalSpy reset(review_->rows(), &QAbstractItemModel::modelReset);
         QSignalSpy removed(review_->rows(), &QAbstractItemModel::rowsRemoved);
@@ -259,16 +321,15 @@ private slots:
         QCOMPARE(review_->query(), QStringLiteral("row-99"));
         QCOMPARE(reset.count(), 0);
         QVERIFY(removed.count() > 0);
-        QStringList shownRows;
-        for (QQuickItem* row : repeated("rowRepeater")) shownRows.append(row->property("cells").toStringList().first());
-        QCOMPARE(shownRows, QStringList({"row-99", "row-990", "row-991", "row-992", "row-993", "row-994", "row-995",
+        QCOMPARE(firstCells(), QStringList({"row-99", "row-990", "row-991", "row-992", "row-993", "row-994", "row-995",
                                          "row-996", "row-997", "row-998", "row-999"}));
-        QCOMPARE(scroller->property("contentY").toReal(), scrolled);
-        QCOMPARE(repeated("findingRepeater").size(), 300);  // the search leaves the findings alone
+        QCOMPARE(page()->property("contentY").toReal(), scrolled);
+        QVERIFY(search->hasActiveFocus());
+        QCOMPARE(entryRows("finding").size(), 300);  // the search leaves the findings alone
 
         // Nothing matches: the header row alone, no count line.
         type(QStringLiteral("x"));
-        QCOMPARE(repeated("rowRepeater").size(), 0);
+        QCOMPARE(entryRows("row").size(), 0);
         QVERIFY(!shown("rowCountLine"));
         QCOMPARE(reset.count(), 0);
 
@@ -279,6 +340,7 @@ private slots:
 
     void chooserSwitchesTables() {
         QVERIFY(runWith(5));
+        QVERIFY(entry("tableHead"));
         QVERIFY(!shown("tableTitle"));
         QQuickItem* chooser = item("tableChooser");
         QVERIFY(chooser->isVisible());
@@ -290,9 +352,7 @@ private slots:
         QCOMPARE(review_->tableIndex(), 1);
         QCOMPARE(chooser->property("currentIndex").toInt(), 1);
         QCOMPARE(item("searchBox")->property("text").toString(), QString());
-        const QList<QQuickItem*> rows = repeated("rowRepeater");
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first()->property("cells").toStringList(), QStringList({"only"}));
+        QCOMPARE(entryValues("row", "cells"), QVariantList({QStringList({"only"})}));
     }
 
     // The key sequences of the tooltips: Ctrl+F to the search, Ctrl+E and Ctrl+P open the saves.

@@ -1,0 +1,26 @@
+// Above the finding cards: the heading "Findings" 16 below the save buttons, and the
+// severity chips 8 below it.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tallyvane
+
+Column {
+    id: head
+
+    topPadding: 16
+    bottomPadding: 8
+    spacing: 8
+
+    SectionHeading {
+        objectName: "findingsHeading"
+        width: parent.width
+        text: I18n.tr("Findings")
+    }
+    SeverityChips {
+        width: parent.width
+        chipModel: Review.severityChips
+        onToggleRequested: severity => Review.toggleSeverityFilter(severity)
+        onTabbed: (event, forward) => event.accepted = head.ListView.view.stepFocus(forward)
+    }
+}

@@ -1,0 +1,250 @@
+// A result as one vertically scrolling list: the overview (metric cards, summary, save
+// buttons), the findings (heading and chips, the cards, their count line) and the shown
+// table (heading, search box and header row, the rows, the sideways bar and count line).
+//
+// Only the entries in sight are built, so a result of hundreds of cards and rows is on
+// screen at once. The shortcuts live here, not on the controls they press, because those
+// controls exist only while their entry is in sight.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Tallyvane
+
+ListView {
+    id: page
+
+    readonly property real margin: 16
+    readonly property real entryWidth: width - 2 * margin
+    readonly property bool hasFindings: Review.severityChips.count > 0
+    readonly property bool hasTable: Review.shownTableIndex >= 0
+
+    signal reportRequested()
+    signal csvRequested()
+
+    // Brings the search box into view and gives it the keyboard focus.
+    function focusSearch(): void {
+        const entry = entryOfKind("tableHead")
+        if (entry) entry.focusSearch()
+    }
+
+    // The built entry of `kind`, brought into view first; null when the page has none.
+    function entryOfKind(kind: string): Item {
+        const at = entries.indexOfKind(kind)
+        if (at < 0) return null
+        positionViewAtIndex(at, ListView.Contain)
+        return itemAtIndex(at)
+    }
+
+    // The page row of the entry that holds `item`; -1 when it is not in the page.
+    function entryIndexOf(item: Item): int {
+        for (let entry = item; entry; entry = entry.parent) {
+            if (entry.parent === contentItem) return indexAt(entry.x, entry.y + 1)
+        }
+        return -1
+    }
+
+    // Tab and Shift+Tab step over the entries that are not built: from the last control in
+    // sight to the next entry that holds controls, wherever it is in the list. The controls
+    // next to the finding cards call it on Tab and Shift+Tab; false leaves the key to the
+    // focus chain.
+    function stepFocus(forward: bool): bool {
+        const focused = Window.activeFocusItem
+        const from = entryIndexOf(focused)
+        if (from < 0) return false
+        const next = focused.nextItemInFocusChain(forward)
+        const nextAt = next ? entryIndexOf(next) : -1
+        const controlEntries = ["overview", "findingsHead", "tableHead"].map(kind => entries.indexOfKind(kind))
+                                                                         .filter(at => at >= 0)
+        const target = forward ? controlEntries.find(at => at > from)
+                               : controlEntries.slice().reverse().find(at => at < from)
+        // The focus chain already goes there, or no control entry is left on this side.
+        if (target === undefined || (nextAt >= 0 && (forward ? nextAt <= target && nextAt > from
+                                                             : nextAt >= target && nextAt < from)))
+            return false
+        positionViewAtIndex(target, ListView.Contain)
+        const entry = itemAtIndex(target)
+        return entry ? focusInside(entry, forward) : false
+    }
+
+    // Gives the keyboard focus to the first control of `entry`, or with `forward` false its last.
+    function focusInside(entry: Item, forward: bool): bool {
+        const controls = []
+        for (let item = entry.nextItemInFocusChain(true); item && item !== controls[0] && isWithin(item, entry);
+             item = item.nextItemInFocusChain(true))
+            controls.push(item)
+        if (controls.length === 0) return false
+        controls[forward ? 0 : controls.length - 1].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return true
+    }
+
+    function isWithin(item: Item, ancestor: Item): bool {
+        for (let inside = item; inside; inside = inside.parent) {
+            if (inside === ancestor) return true
+        }
+        return false
+    }
+
+    // Scrolls what has the keyboard focus into view.
+    function reveal(item: Item): void {
+        if (entryIndexOf(item) < 0) return
+        const top = item.mapToItem(contentItem, 0, 0).y
+        const bottom = top + item.height
+        if (top < contentY) contentY = top - margin
+        else if (bottom > contentY + height) contentY = bottom - height + margin
+    }
+
+    objectName: "resultsPage"
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    keyNavigationEnabled: false
+    topMargin: margin
+    bottomMargin: margin
+    reuseItems: true
+    Accessible.role: Accessible.List
+    Accessible.name: "Results"
+    ScrollBar.vertical: ScrollBar {}
+
+    // A new result is read from its top.
+    Connections {
+        target: Review
+        function onResultChanged() { page.positionViewAtBeginning() }
+    }
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const item = page.Window.activeFocusItem
+            if (item && page.visible) page.reveal(item)
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+P"
+        enabled: page.visible
+        onActivated: page.reportRequested()
+    }
+    Shortcut {
+        sequence: "Ctrl+E"
+        enabled: page.visible && page.hasTable
+        onActivated: page.csvRequested()
+    }
+    Shortcut {
+        sequence: "Ctrl+F"
+        enabled: page.visible && page.hasTable
+        onActivated: page.focusSearch()
+    }
+
+    // A horizontal wheel or swipe over the table moves the table sideways.
+    WheelHandler {
+        orientation: Qt.Horizontal
+        target: null
+        enabled: columns.tableWidth > page.entryWidth
+        onWheel: event => {
+            // The table is the page's last block: everything from its heading on.
+            const at = page.indexAt(point.position.x + page.contentX, point.position.y + page.contentY)
+            const tableStart = entries.indexOfKind("tableHead")
+            if (tableStart >= 0 && at >= tableStart) columns.scrollBy(-event.angleDelta.x / 2)
+        }
+    }
+
+    // A list has no font of its own: this label has the one the window passes on.
+    Label {
+        id: fontSource
+
+        visible: false
+    }
+    ResultStyle {
+        id: style
+    }
+    TableColumns {
+        id: columns
+
+        rowModel: Review.rows
+        viewWidth: page.entryWidth
+        font: fontSource.font
+    }
+
+    model: PageListModel {
+        id: entries
+
+        PagePart { kind: "overview" }
+        PagePart { kind: "findingsHead"; shown: page.hasFindings }
+        PagePart { kind: "finding"; source: Review.findings; shown: page.hasFindings }
+        PagePart { kind: "findingCount"; shown: page.hasFindings && Review.findings.countLine !== "" }
+        PagePart { kind: "tableHead"; shown: page.hasTable }
+        PagePart { kind: "row"; source: Review.rows; shown: page.hasTable }
+        PagePart { kind: "tableEnd"; shown: page.hasTable }
+    }
+
+    delegate: DelegateChooser {
+        role: "kind"
+
+        DelegateChoice {
+            roleValue: "overview"
+
+            ResultsOverview {
+                x: page.margin
+                width: page.entryWidth
+                onReportRequested: page.reportRequested()
+                onCsvRequested: page.csvRequested()
+            }
+        }
+        DelegateChoice {
+            roleValue: "findingsHead"
+
+            FindingsHead {
+                x: page.margin
+                width: page.entryWidth
+            }
+        }
+        DelegateChoice {
+            roleValue: "finding"
+
+            FindingEntry {
+                x: page.margin
+                width: page.entryWidth
+                style: style
+            }
+        }
+        DelegateChoice {
+            roleValue: "findingCount"
+
+            CountLine {
+                objectName: "findingCountLine"
+                x: page.margin
+                width: page.entryWidth
+                topPadding: 6
+                text: Review.findings.countLine
+            }
+        }
+        DelegateChoice {
+            roleValue: "tableHead"
+
+            TableHead {
+                x: page.margin
+                width: page.entryWidth
+                columns: columns
+            }
+        }
+        DelegateChoice {
+            roleValue: "row"
+
+            ResultRow {
+                x: page.margin
+                width: page.entryWidth
+                columns: columns
+                style: style
+            }
+        }
+        DelegateChoice {
+            roleValue: "tableEnd"
+
+            TableEnd {
+                x: page.margin
+                width: page.entryWidth
+                columns: columns
+            }
+        }
+    }
+}
