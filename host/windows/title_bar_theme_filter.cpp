@@ -1,5 +1,7 @@
 #include "host/windows/title_bar_theme_filter.h"
 
+#include <QByteArray>
+
 #include "host/windows/title_bar_theme.h"
 
 namespace tallyvane::host {
