@@ -34,7 +34,7 @@ struct StoredValue {
 
 class AppModeRegistry : public ::testing::Test {
 protected:
-    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, root_.c_str()); }
+    void TearDown() override { EXPECT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, root_.c_str()), ERROR_SUCCESS); }
 
     // A key below this test's scratch key holding the values; with none, a key that does not exist.
     [[nodiscard]] std::wstring scratchKey(int number, const std::optional<std::vector<StoredValue>>& values) {
