@@ -15,6 +15,7 @@
 #include "host/utf16_arguments.h"
 #include "host/windows/console.h"
 #include "host/windows/title_bar_theme.h"
+#include "host/windows/title_bar_theme_filter.h"
 
 namespace {
 
