@@ -56,8 +56,12 @@ Rectangle {
             Label {
                 id: titleText
 
+                objectName: "findingTitle"
                 Layout.fillWidth: true
-                text: card.title
+                // In a right-to-left language the title reads right to left even when the label
+                // in front of it is Latin: the mark sets the paragraph's direction.
+                text: (Localisation.rightToLeft ? "\u200F" : "") + card.title
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -68,7 +72,9 @@ Rectangle {
                 id: detailText
 
                 Layout.fillWidth: true
+                // Values only, left to right in every language, so "before → after" keeps its order.
                 text: card.detail
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
                 color: Theme.onSurfaceVariant

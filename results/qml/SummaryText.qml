@@ -12,6 +12,7 @@ Label {
 
     objectName: "summaryText"
     text: summary.key ? I18n.tr(summary.key, summary.values) : ""
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     font.pixelSize: 14
     lineHeight: 1.2

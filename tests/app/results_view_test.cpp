@@ -207,6 +207,16 @@ private slots:
                                 "zu prüfen: neue und ausgeschiedene Mitarbeiter, Lohnänderungen über 10%, geänderte "
                                 "Bankkonten und Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
                                 "Scheinmitarbeiter)."));
+
+        // In a right-to-left language the shown title starts with a right-to-left mark, so that
+        // the Latin label in front does not turn the line left to right.
+        const QString arabic = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json");
+        harness_->chooseLanguage("ar", fileBytes(arabic).toStdString());
+        QQuickItem* first = repeated("findingRepeater").at(0);
+        const QString title = first->property("title").toString();
+        QCOMPARE(title, QStringLiteral("E-03 Lio Marsh: \u062A\u063A\u064A\u0651\u0631 \u0627\u0644\u062D\u0633\u0627\u0628 "
+                                       "\u0627\u0644\u0645\u0635\u0631\u0641\u064A"));
+        QCOMPARE(findItem(first, QLatin1String("findingTitle"))->property("text").toString(), QChar(0x200F) + title);
     }
 
     void narrowRegionShowsTwoCardsARow() {
