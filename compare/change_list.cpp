@@ -15,6 +15,12 @@ constexpr std::string_view arrow = " \xE2\x86\x92 ";  // " → "
 
 std::size_t rankOf(Severity severity) { return static_cast<std::size_t>(severity); }
 
+// "10" of "10%", as formatPercent writes it.
+std::string withoutPercentSign(std::string percent) {
+    if (percent.ends_with('%')) percent.pop_back();
+    return percent;
+}
+
 }  // namespace
 
 std::optional<Severity> payChangeSeverity(double was, double is, double threshold) {
@@ -27,15 +33,16 @@ std::optional<Severity> payChangeSeverity(double was, double is, double threshol
 std::optional<PayChange> payChange(double was, double is, double threshold) {
     const std::optional<Severity> severity = payChangeSeverity(was, is, threshold);
     if (!severity) return std::nullopt;
-    const double change = (is - was) / std::fabs(was);
-    // Screens find the text's translation through tr's number rule, which takes the digits
-    // only: a fall keeps its minus sign in the key, and an unchanged pay (flagged under a
-    // negative threshold) reads "down 0.0%".
-    // tr-key: "Gross pay up {n}%"
-    // tr-key: "Gross pay down -{n}%"
-    // tr-key: "Gross pay down {n}%"
-    const std::string direction = is > was ? "up" : "down";
-    return PayChange{"Gross pay " + direction + " " + formatPercent(change, 1), *severity};
+    // "Gross pay down -25.0%": a fall keeps its minus sign in the text, and an unchanged pay
+    // (flagged under a negative threshold) reads "down 0.0%".
+    const std::string percent = formatPercent((is - was) / std::fabs(was), 1);
+    const bool negative = percent.starts_with('-');
+    const char* key = is > was  ? translatable("Gross pay up {n}%")
+                      : negative ? translatable("Gross pay down -{n}%")
+                                 : translatable("Gross pay down {n}%");
+    std::string number = withoutPercentSign(percent);
+    if (negative) number.erase(0, 1);
+    return PayChange{TemplatedText{key, {{"n", std::move(number)}}}, *severity};
 }
 
 ChangeList::ChangeList(const SeverityCounts& expected) : nextFinding_(SeverityCounts{}) {
@@ -50,16 +57,15 @@ ChangeList::ChangeList(const SeverityCounts& expected) : nextFinding_(SeverityCo
     findings_.resize(total);
 }
 
-void ChangeList::record(std::string label, std::string text, std::string before, std::string after,
+void ChangeList::record(std::string label, TemplatedText text, std::string before, std::string after,
                         Severity severity) {
-    Finding finding;
-    finding.severity = severity;
-    finding.title = label + ": " + text;
-    finding.detail = before.empty() ? after : before + std::string(arrow) + after;
+    std::string change = text.english();
+    std::string detail = before.empty() ? after : before + std::string(arrow) + after;
+    Finding finding = labelledFinding(severity, label, std::move(text), std::move(detail));
     std::vector<std::string>& row = rows_.emplace_back();
     row.reserve(4);
     row.push_back(std::move(label));
-    row.push_back(std::move(text));
+    row.push_back(std::move(change));
     row.push_back(std::move(before));
     row.push_back(std::move(after));
     rowSeverities_.push_back(severity);
@@ -88,12 +94,15 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
         Metric{translatable("Changes to review"), std::to_string(changes), changes > 0 ? Tone::warn : Tone::good},
         Metric{translatable("High risk"), std::to_string(high), high == 0 ? Tone::good : Tone::bad},
     };
-    result.summary = "Gross payroll went from " + formatAmount(previousTotal) + " to " + formatAmount(currentTotal) +
-                     ". " + std::to_string(changes) +
-                     " changes need a look: new and departed employees, pay changes over " +
-                     formatPercent(threshold, 0) +
-                     ", changed bank accounts and bank accounts shared by two people (a classic ghost-employee "
-                     "sign).";
+    result.translatableSummary = TemplatedText{
+        translatable("Gross payroll went from {previous} to {current}. {changes} changes need a look: new and "
+                     "departed employees, pay changes over {threshold}%, changed bank accounts and bank accounts "
+                     "shared by two people (a classic ghost-employee sign)."),
+        {{"previous", formatAmount(previousTotal)},
+         {"current", formatAmount(currentTotal)},
+         {"changes", std::to_string(changes)},
+         {"threshold", withoutPercentSign(formatPercent(threshold, 0))}}};
+    result.summary = result.translatableSummary.english();
 
     if (!nextFinding_) {
         std::stable_sort(findings_.begin(), findings_.end(),

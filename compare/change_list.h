@@ -11,9 +11,9 @@
 
 namespace tallyvane {
 
-// A pay change worth a look: its text ("Gross pay up 20.0%") and how urgent it is.
+// A pay change worth a look: its text ("Gross pay up {n}%" with n "20.0") and how urgent it is.
 struct PayChange {
-    std::string text;
+    TemplatedText text;
     Severity severity = Severity::medium;
 };
 
@@ -39,8 +39,9 @@ public:
     explicit ChangeList(const SeverityCounts& expected);
 
     // One change of an employee: the finding "<label>: <text>" with the detail
-    // "<before> → <after>" (just <after> when there is no before), and the same as a row.
-    void record(std::string label, std::string text, std::string before, std::string after, Severity severity);
+    // "<before> → <after>" (just <after> when there is no before), and the same as a row,
+    // whose Change cell is the text in English.
+    void record(std::string label, TemplatedText text, std::string before, std::string after, Severity severity);
 
     // The result record: the figures and summary from the payrolls' totals, the findings by
     // severity rank, the "Changes" table in recording order.

@@ -121,19 +121,23 @@ struct Change {
 // joined with ", ". Past 20 others only the first 20 are named, then " and <n> more": a
 // placeholder account carried by thousands of employees would otherwise give each of them a
 // text naming all the others, and the texts together would grow with the square of the group.
-std::string sharedWithText(const std::vector<std::string>& groupLabels, std::size_t self) {
+TemplatedText sharedWithText(const std::vector<std::string>& groupLabels, std::size_t self) {
     constexpr std::size_t mostNamed = 20;
     const std::size_t others = groupLabels.size() - 1;
-    std::string text = "Bank account shared with ";
+    std::string names;
     std::size_t named = 0;
     for (std::size_t k = 0; k < groupLabels.size() && named < mostNamed; ++k) {
         if (k == self) continue;
-        if (named > 0) text += ", ";
-        text += groupLabels[k];
+        if (named > 0) names += ", ";
+        names += groupLabels[k];
         ++named;
     }
-    if (others > named) text += " and " + std::to_string(others - named) + " more";
-    return text;
+    // The names come last: a name that reads like a placeholder stays as it is.
+    if (others > named) {
+        return TemplatedText{translatable("Bank account shared with {names} and {count} more"),
+                             {{"count", std::to_string(others - named)}, {"names", std::move(names)}}};
+    }
+    return TemplatedText{translatable("Bank account shared with {names}"), {{"names", std::move(names)}}};
 }
 
 }  // namespace
@@ -211,12 +215,13 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
         const std::size_t i = change.who;
         switch (change.kind) {
             case Change::Kind::hired:
-                changes.record(currentLabel(i), translatable("New on payroll"), "",
+                changes.record(currentLabel(i), TemplatedText{translatable("New on payroll"), {}}, "",
                                formatAmount(currentGrosses.byRow[now.row(i)]), change.severity);
                 break;
             case Change::Kind::departed: {
                 const std::size_t row = departedRows[departed.row(i)];
-                changes.record(labelOf(departed.id(i), previous, previousName, row), translatable("No longer on payroll"),
+                changes.record(labelOf(departed.id(i), previous, previousName, row),
+                               TemplatedText{translatable("No longer on payroll"), {}},
                                formatAmount(previousGrosses.byRow[row]), "", change.severity);
                 break;
             }
@@ -228,8 +233,8 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
                 break;
             }
             case Change::Kind::bank:
-                changes.record(currentLabel(i), translatable("Bank account changed"), std::string(previousAccountOf(i)),
-                               std::string(currentBankCell(i)), change.severity);
+                changes.record(currentLabel(i), TemplatedText{translatable("Bank account changed"), {}},
+                               std::string(previousAccountOf(i)), std::string(currentBankCell(i)), change.severity);
                 break;
         }
     }

@@ -1,5 +1,7 @@
 #include "core/result.h"
 
+#include <utility>
+
 namespace tallyvane {
 
 std::string_view severityName(Severity severity) {
@@ -20,6 +22,16 @@ std::string_view toneName(Tone tone) {
         case Tone::bad: return "bad";
     }
     return "neutral";
+}
+
+Finding labelledFinding(Severity severity, std::string label, TemplatedText change, std::string detail) {
+    Finding finding;
+    finding.severity = severity;
+    finding.title = label + ": " + change.english();
+    finding.detail = std::move(detail);
+    finding.label = std::move(label);
+    finding.change = std::move(change);
+    return finding;
 }
 
 std::optional<Severity> severityFromName(std::string_view name) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/placeholders.h"
+
 namespace tallyvane {
 
 // Declaration order is rank: high is the most urgent.
@@ -18,12 +20,31 @@ enum class Tone { neutral, good, warn, bad };
 [[nodiscard]] std::string_view toneName(Tone tone);              // "neutral", "good", ...
 [[nodiscard]] std::optional<Severity> severityFromName(std::string_view name);
 
+// A text that a screen translates as a whole: an English key with named placeholders, and
+// their values, which stay as they are in every language. {"Gross pay up {n}%", {{"n", "20.0"}}}
+// reads "Gross pay up 20.0%" in English.
+struct TemplatedText {
+    std::string key;
+    PlaceholderValues values;
+
+    // The text with its placeholders filled, as the exports write it.
+    [[nodiscard]] std::string english() const { return substitutePlaceholders(key, values); }
+    friend bool operator==(const TemplatedText&, const TemplatedText&) = default;
+};
+
+// `title` and `detail` are written by the exports as they stand. A screen shows the title in
+// its parts: `label`, unchanged, ": " and `change`, translated.
 struct Finding {
     Severity severity = Severity::info;
-    std::string title;
-    std::string detail;
+    std::string title;   // label + ": " + change in English
+    std::string detail;  // the values involved, in no language
+    std::string label;   // whom the finding is about, "E-02 Anna Berg"
+    TemplatedText change;  // what was found
     friend bool operator==(const Finding&, const Finding&) = default;
 };
+
+// A finding about `label`, titled "<label>: <change in English>".
+[[nodiscard]] Finding labelledFinding(Severity severity, std::string label, TemplatedText change, std::string detail);
 
 struct Metric {
     std::string label;
@@ -42,9 +63,11 @@ struct ResultTable {
 
 struct ResultRecord {
     std::vector<Metric> metrics;
-    std::string summary;
+    std::string summary;  // as the exports write it
     std::vector<Finding> findings;  // ordered by severity rank
     std::vector<ResultTable> tables;
+    // The summary as a screen translates it; its English is `summary`.
+    TemplatedText translatableSummary;
     friend bool operator==(const ResultRecord&, const ResultRecord&) = default;
 };
 

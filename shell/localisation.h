@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/observable.h"
+#include "shell/placeholders.h"
 #include "shell/platform.h"
 
 namespace tallyvane {
@@ -31,14 +32,9 @@ struct Language {
 // The supported language with exactly this code (case-sensitive), else English.
 [[nodiscard]] const Language& resolveLanguage(std::string_view code);
 
-// Placeholder name -> value text, in order: {{"v", "1.0.4"}, {"cur", "1.0.3"}}.
-using PlaceholderValues = std::vector<std::pair<std::string, std::string>>;
 // English source text -> translated text.
 using TranslationTable = std::unordered_map<std::string, std::string>;
 using TranslationHook = std::function<std::string(const std::string& text, const PlaceholderValues& values)>;
-
-// Replaces every "{name}" by its value, entry by entry, each on the previous result.
-[[nodiscard]] std::string substitutePlaceholders(const std::string& text, const PlaceholderValues& values);
 
 // Translation through a given table: the text itself, or for a text without values the key
 // with its first number replaced by "{n}"; then the placeholders are filled.

@@ -3,11 +3,14 @@
 //
 //     tool.actionLabel = translatable("Check payroll");  // a screen shows tr(actionLabel)
 //
-// A text that a screen translates only through tr's number rule ("Gross pay up 20.0%" is
-// looked up as "Gross pay up {n}%") is not a literal anywhere; its keys are marked in a
-// comment beside the code that builds it, one per line:
+// A text that a screen translates only through tr's number rule (a text "Up 20.0%" looked up
+// as "Up {n}%") is not a literal anywhere; its keys are marked in a comment beside the code that
+// builds it, one per line:
 //
-//     // tr-key: "Gross pay up {n}%"
+//     // tr-key: "Up {n}%"
+//
+// A text with values of its own is better passed as its key and values (TemplatedText,
+// core/result.h), which needs no such mark.
 #pragma once
 
 namespace tallyvane {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/qt/qml_enums.h"
+#include "core/qt/qml_templated_text.h"
 #include "import/read_table_file.h"
 #include "results/csv_export.h"
 #include "results/report_html.h"
@@ -92,7 +93,7 @@ void ReviewControllerAdapter::refresh() {
     const bool resultChange = controller_.result() != result_;
     if (resultChange) {
         result_ = controller_.result();
-        summary_ = result_ ? toQString(result_->summary) : QString();
+        summary_ = result_ ? toQml(result_->translatableSummary) : QVariantMap();
         tableChoices_ = tableChoiceList(result_.get());
     }
     const std::optional<Severity> filter = controller_.severityFilter();

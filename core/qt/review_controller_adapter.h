@@ -49,8 +49,8 @@ class ReviewControllerAdapter : public QObject, public ProgramSingleton<ReviewCo
     Q_PROPERTY(tallyvane::FieldListModel* fields READ fields CONSTANT)
 
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
-    // The summary sentence (to be translated); empty without a result.
-    Q_PROPERTY(QString summary READ summary NOTIFY resultChanged)
+    // The summary sentence as a text for I18n.tr: { key, values }; empty without a result.
+    Q_PROPERTY(QVariantMap summary READ summary NOTIFY resultChanged)
     Q_PROPERTY(tallyvane::MetricListModel* metrics READ metrics CONSTANT)
     Q_PROPERTY(tallyvane::SeverityChipModel* severityChips READ severityChips CONSTANT)
     Q_PROPERTY(tallyvane::FindingListModel* findings READ findings CONSTANT)
@@ -83,7 +83,7 @@ public:
     [[nodiscard]] InputListModel* inputs() const { return inputs_; }
     [[nodiscard]] FieldListModel* fields() const { return fields_; }
     [[nodiscard]] bool hasResult() const { return result_ != nullptr; }
-    [[nodiscard]] QString summary() const { return summary_; }
+    [[nodiscard]] QVariantMap summary() const { return summary_; }
     [[nodiscard]] MetricListModel* metrics() const { return metrics_; }
     [[nodiscard]] SeverityChipModel* severityChips() const { return severityChips_; }
     [[nodiscard]] FindingListModel* findings() const { return findings_; }
@@ -160,7 +160,7 @@ private:
     InputListModel* inputs_;
     FieldListModel* fields_;
     std::shared_ptr<const ResultRecord> result_;
-    QString summary_;
+    QVariantMap summary_;
     MetricListModel* metrics_;
     SeverityChipModel* severityChips_;
     FindingListModel* findings_;

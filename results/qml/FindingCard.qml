@@ -1,4 +1,7 @@
 // One finding: a dot in its severity's colour, its title and, under it, its detail.
+//
+// The title is the employee's label as it stands, ": " and what was found, translated; the
+// detail holds only values (amounts, bank accounts) and is shown as it stands.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -9,12 +12,16 @@ import Tallyvane
 Rectangle {
     id: card
 
-    // The finding's title and detail as the result holds them (translated here), and its
-    // severity's name ("High") and colour.
-    required property string title
+    // Whom the finding is about ("E-02 Anna Berg"), what was found as a text for I18n.tr
+    // ({ key, values }), the values involved, and the severity's name ("High") and colour.
+    required property string label
+    required property var change
     required property string detail
     property string severityName
     property color dotColour: Theme.onSurfaceVariant
+
+    // The title as shown, in the language in use.
+    readonly property string title: label + ": " + I18n.tr(change.key, change.values)
 
     implicitHeight: content.implicitHeight + 2 * 12
     radius: Theme.cardRadius
@@ -23,7 +30,7 @@ Rectangle {
     border.width: 1
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: I18n.tr("{severity}: {title}", { severity: severityName, title: titleText.text })
+    Accessible.name: I18n.tr("{severity}: {title}", { severity: severityName, title: title })
     Accessible.description: detailText.text
 
     RowLayout {
@@ -49,8 +56,12 @@ Rectangle {
             Label {
                 id: titleText
 
+                objectName: "findingTitle"
                 Layout.fillWidth: true
-                text: I18n.tr(card.title)
+                // In a right-to-left language the title reads right to left even when the label
+                // in front of it is Latin: the mark sets the paragraph's direction.
+                text: (Localisation.rightToLeft ? "\u200F" : "") + card.title
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -61,7 +72,9 @@ Rectangle {
                 id: detailText
 
                 Layout.fillWidth: true
-                text: I18n.tr(card.detail)
+                // Values only, left to right in every language, so "before → after" keeps its order.
+                text: card.detail
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
                 color: Theme.onSurfaceVariant

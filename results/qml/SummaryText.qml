@@ -6,11 +6,13 @@ import QtQuick.Controls
 import Tallyvane
 
 Label {
-    // The sentence as the result holds it.
-    required property string summary
+    // The sentence as a text for I18n.tr: { key, values } (Review.summary). Its numbers are
+    // values, so they read the same in every language.
+    required property var summary
 
     objectName: "summaryText"
-    text: I18n.tr(summary)
+    text: summary.key ? I18n.tr(summary.key, summary.values) : ""
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     font.pixelSize: 14
     lineHeight: 1.2

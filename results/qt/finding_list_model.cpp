@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/qt/qml_enums.h"
+#include "core/qt/qml_templated_text.h"
 #include "results/results_view_texts.h"
 #include "shell/qt/qt_text.h"
 
@@ -32,12 +33,18 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
         case SeverityRole: return static_cast<int>(toQml(finding.severity));
         case TitleRole: return toQString(finding.title);
         case DetailRole: return toQString(finding.detail);
+        case LabelRole: return toQString(finding.label);
+        case ChangeRole: return toQml(finding.change);
         default: return {};
     }
 }
 
 QHash<int, QByteArray> FindingListModel::roleNames() const {
-    return {{SeverityRole, "severity"}, {TitleRole, "title"}, {DetailRole, "detail"}};
+    return {{SeverityRole, "severity"},
+            {TitleRole, "title"},
+            {DetailRole, "detail"},
+            {LabelRole, "label"},
+            {ChangeRole, "change"}};
 }
 
 }  // namespace tallyvane

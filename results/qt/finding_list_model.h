@@ -15,7 +15,9 @@
 
 namespace tallyvane {
 
-// Roles: severity (a Severity value), title and detail (texts, to be translated).
+// Roles: severity (a Severity value); label (whom it is about, shown as it stands), change
+// (what was found, a text for I18n.tr: { key, values }) and detail (the values involved, shown
+// as they stand); title (label, ": " and the change in English, as the exports write it).
 // totalCount: every finding that passes the filter.
 class FindingListModel : public CappedListModel {
     Q_OBJECT
@@ -23,7 +25,7 @@ class FindingListModel : public CappedListModel {
     QML_UNCREATABLE("Read it from Review.findings")
 
 public:
-    enum Role { SeverityRole = Qt::UserRole + 1, TitleRole, DetailRole };
+    enum Role { SeverityRole = Qt::UserRole + 1, TitleRole, DetailRole, LabelRole, ChangeRole };
 
     explicit FindingListModel(QObject* parent = nullptr);
 

@@ -45,7 +45,9 @@ tallyvane::ResultRecord sizedAnalysis(const tallyvane::TableMap&, const tallyvan
     result.summary = "A result of " + std::to_string(size) + " rows.";
     tallyvane::ResultTable rows{"Rows", {"Row", "Parity"}, {}, {}};
     for (std::size_t i = 0; i < size; ++i) {
-        result.findings.push_back({static_cast<Severity>(i * 4 / size), "Finding " + std::to_string(i), "Detail"});
+        result.findings.push_back(tallyvane::labelledFinding(static_cast<Severity>(i * 4 / size),
+                                                             "Finding " + std::to_string(i), {"New on payroll", {}},
+                                                             "Detail"));
         rows.rows.push_back({"row-" + std::to_string(i), i % 2 == 1 ? "odd" : "even"});
         rows.rowSeverities.push_back(i % 3 == 0 ? std::optional(Severity::high) : std::nullopt);
     }

@@ -53,4 +53,9 @@ bool ResultsViewHarness::runWith(int size) {
     return finished.first().first().toBool();
 }
 
+void ResultsViewHarness::chooseLanguage(const std::string& code, std::string translationFile) {
+    assets_.files["assets/l10n/" + code + ".json"] = std::move(translationFile);
+    localisation().loadLanguage(code);
+}
+
 }  // namespace tallyvane::testing

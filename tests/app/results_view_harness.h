@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <memory>
+#include <string>
 
 #include "core/qt/review_controller_adapter.h"
 #include "core/review_controller.h"
@@ -32,6 +33,9 @@ public:
     // Runs the check on the samples: the payroll check, or a made-up result of `size`
     // (see madeUpSize). True when it yielded a result in time.
     [[nodiscard]] bool runWith(int size = -1);
+
+    // Switches to the language `code` with `translationFile` as its Translation file.
+    void chooseLanguage(const std::string& code, std::string translationFile);
 
 private:
     FakeAssets assets_;

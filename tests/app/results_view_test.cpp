@@ -1,5 +1,6 @@
 // The results view, driven as the user drives it: the real QML in a window on the offscreen
 // platform, bound to the controller's QML face. Any warning, QML's included, fails the test.
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -217,6 +218,41 @@ private slots:
         QCOMPARE(departed.rgb(), QColor(0x0681AE).rgb());
         QCOMPARE(tint(0).rgb() & 0xFFFFFF, tint(1).rgb() & 0xFFFFFF);
         QVERIFY(tint(0).rgb() != departed.rgb());
+    }
+
+    // In another language a card shows the employee's label as it stands, ": " and the change
+    // translated; the summary is translated whole, its numbers as they are in English.
+    void findingsAndSummaryInAnotherLanguage() {
+        const QString german = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json");
+        harness_->chooseLanguage("de", fileBytes(german).toStdString());
+        QVERIFY(runWith());
+        QCOMPARE(findingTitles(), QStringList({"E-03 Lio Marsh: Bankkonto geändert",
+                                               "E-01 Mira Castell: Bankkonto geteilt mit E-06 Sela Brandt",
+                                               "E-06 Sela Brandt: Bankkonto geteilt mit E-01 Mira Castell",
+                                               "E-06 Sela Brandt: Neu in der Lohnabrechnung",
+                                               "E-07 Ulla Fenn: Neu in der Lohnabrechnung",
+                                               "E-02 Tobin Reyes: Bruttolohn gestiegen (20.0%)",
+                                               "E-04 Ines Valko: Nicht mehr in der Lohnabrechnung"}));
+        const QList<QQuickItem*> cards = repeated("findingRepeater");
+        QCOMPARE(cards.at(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cards.at(0));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("High: E-03 Lio Marsh: Bankkonto geändert"));
+        QCOMPARE(text("summaryText"),
+                 QStringLiteral("Die Bruttolohnsumme hat sich von 745,000.00 auf 907,000.00 geändert. 7 Änderungen sind "
+                                "zu prüfen: neue und ausgeschiedene Mitarbeiter, Lohnänderungen über 10%, geänderte "
+                                "Bankkonten und Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
+                                "Scheinmitarbeiter)."));
+
+        // In a right-to-left language the shown title starts with a right-to-left mark, so that
+        // the Latin label in front does not turn the line left to right.
+        const QString arabic = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json");
+        harness_->chooseLanguage("ar", fileBytes(arabic).toStdString());
+        QQuickItem* first = repeated("findingRepeater").at(0);
+        const QString title = first->property("title").toString();
+        QCOMPARE(title, QStringLiteral("E-03 Lio Marsh: \u062A\u063A\u064A\u0651\u0631 \u0627\u0644\u062D\u0633\u0627\u0628 "
+                                       "\u0627\u0644\u0645\u0635\u0631\u0641\u064A"));
+        QCOMPARE(findItem(first, QLatin1String("findingTitle"))->property("text").toString(), QChar(0x200F) + title);
     }
 
     void narrowRegionShowsTwoCardsARow() {

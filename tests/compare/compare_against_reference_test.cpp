@@ -106,6 +106,7 @@ std::string firstDifference(const ResultRecord& engine, const ResultRecord& refe
     if (engine.findings != reference.findings) return "findings";
     if (engine.metrics != reference.metrics) return "metrics";
     if (engine.summary != reference.summary) return text("summary: ", engine.summary, " | ", reference.summary);
+    if (engine.translatableSummary != reference.translatableSummary) return "translatable summary";
     return "";
 }
 

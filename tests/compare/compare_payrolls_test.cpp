@@ -50,6 +50,13 @@ std::string failureOf(const TableMap& tables, const ValueMap& values) {
     return "no error";
 }
 
+// The parts of a finding that the exports write: its label and change left out.
+Finding writtenParts(Finding finding) {
+    finding.label.clear();
+    finding.change = {};
+    return finding;
+}
+
 std::vector<std::string> titles(const ResultRecord& result) {
     std::vector<std::string> out;
     for (const Finding& f : result.findings) out.push_back(f.title);
@@ -72,6 +79,11 @@ TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
               "Gross payroll went from 745,000.00 to 907,000.00. 7 changes need a look: new and departed "
               "employees, pay changes over 10%, changed bank accounts and bank accounts shared by two people "
               "(a classic ghost-employee sign).");
+    EXPECT_EQ(result.translatableSummary.values, (PlaceholderValues{{"previous", "745,000.00"},
+                                                                    {"current", "907,000.00"},
+                                                                    {"changes", "7"},
+                                                                    {"threshold", "10"}}));
+    EXPECT_EQ(result.translatableSummary.english(), result.summary);
 
     ASSERT_EQ(result.tables.size(), 1u);
     const ResultTable& table = result.tables[0];
@@ -92,15 +104,24 @@ TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
                                                     Severity::medium, Severity::high, Severity::high,
                                                     Severity::high}));
 
+    const TemplatedText bankChanged{"Bank account changed", {}};
+    const TemplatedText newOnPayroll{"New on payroll", {}};
+    const auto sharedWith = [](const std::string& names) {
+        return TemplatedText{"Bank account shared with {names}", {{"names", names}}};
+    };
     const std::vector<Finding> findings = {
         {Severity::high, "E-03 Lio Marsh: Bank account changed",
-         "PK10MEZN0000000000000003 " + arrow + " PK99HABB0000000000000777"},
-        {Severity::high, "E-01 Mira Castell: Bank account shared with E-06 Sela Brandt", "PK10MEZN0000000000000001"},
-        {Severity::high, "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell", "PK10MEZN0000000000000001"},
-        {Severity::medium, "E-06 Sela Brandt: New on payroll", "130,000.00"},
-        {Severity::medium, "E-07 Ulla Fenn: New on payroll", "99,000.00"},
-        {Severity::medium, "E-02 Tobin Reyes: Gross pay up 20.0%", "140,000.00 " + arrow + " 168,000.00"},
-        {Severity::low, "E-04 Ines Valko: No longer on payroll", "95,000.00 " + arrow + " "},
+         "PK10MEZN0000000000000003 " + arrow + " PK99HABB0000000000000777", "E-03 Lio Marsh", bankChanged},
+        {Severity::high, "E-01 Mira Castell: Bank account shared with E-06 Sela Brandt", "PK10MEZN0000000000000001",
+         "E-01 Mira Castell", sharedWith("E-06 Sela Brandt")},
+        {Severity::high, "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell", "PK10MEZN0000000000000001",
+         "E-06 Sela Brandt", sharedWith("E-01 Mira Castell")},
+        {Severity::medium, "E-06 Sela Brandt: New on payroll", "130,000.00", "E-06 Sela Brandt", newOnPayroll},
+        {Severity::medium, "E-07 Ulla Fenn: New on payroll", "99,000.00", "E-07 Ulla Fenn", newOnPayroll},
+        {Severity::medium, "E-02 Tobin Reyes: Gross pay up 20.0%", "140,000.00 " + arrow + " 168,000.00",
+         "E-02 Tobin Reyes", {"Gross pay up {n}%", {{"n", "20.0"}}}},
+        {Severity::low, "E-04 Ines Valko: No longer on payroll", "95,000.00 " + arrow + " ", "E-04 Ines Valko",
+         {"No longer on payroll", {}}},
     };
     EXPECT_EQ(result.findings, findings);
 }
@@ -114,7 +135,7 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
         std::optional<Finding> expected;
     };
     const auto flagged = [](Severity severity, const std::string& text, const std::string& detail) {
-        return std::optional<Finding>(Finding{severity, "E1: " + text, detail});
+        return std::optional<Finding>(Finding{severity, "E1: " + text, detail, "", {}});
     };
     const Case cases[] = {
         {"exactly the threshold", "100", "110", "10", std::nullopt},
@@ -152,7 +173,7 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
             continue;
         }
         ASSERT_EQ(result.findings.size(), 1u) << c.name;
-        EXPECT_EQ(result.findings[0], *c.expected) << c.name;
+        EXPECT_EQ(writtenParts(result.findings[0]), *c.expected) << c.name;
     }
 }
 
@@ -219,9 +240,11 @@ TEST(ComparePayrolls, BankAccountsCompareByTheirKey) {
     const Table previous = payroll({{"E1", "1", "DE44 5001 0517"}, {"E2", "1", ""}, {"E3", "1", "DE44 0000 0001"}});
     const Table current = payroll({{"E1", "1", "de44-5001-0517"}, {"E2", "1", "DE44 7777 0002"}, {"E3", "1", ""}});
     const ResultRecord result = compare(previous, current);
+    const TemplatedText changed{"Bank account changed", {}};
     EXPECT_EQ(result.findings, (std::vector<Finding>{
-                                   {Severity::high, "E2: Bank account changed", "DE44 7777 0002"},
-                                   {Severity::high, "E3: Bank account changed", "DE44 0000 0001 " + arrow + " "},
+                                   {Severity::high, "E2: Bank account changed", "DE44 7777 0002", "E2", changed},
+                                   {Severity::high, "E3: Bank account changed", "DE44 0000 0001 " + arrow + " ", "E3",
+                                    changed},
                                }));
 }
 
@@ -234,11 +257,18 @@ TEST(ComparePayrolls, SharedAccountsNameEveryOtherHolder) {
     };
     const Table table = payroll(staff);
     const ResultRecord result = compare(table, table, choices("bank", "name"));
-    EXPECT_EQ(result.findings, (std::vector<Finding>{
-                                   {Severity::high, "A Ann: Bank account shared with C Cy, E Ed", "PK11 2222"},
-                                   {Severity::high, "C Cy: Bank account shared with A Ann, E Ed", "pk-11-2222"},
-                                   {Severity::high, "E Ed: Bank account shared with A Ann, C Cy", "PK112222"},
-                               }));
+    const auto sharedWith = [](const std::string& names) {
+        return TemplatedText{"Bank account shared with {names}", {{"names", names}}};
+    };
+    EXPECT_EQ(result.findings,
+              (std::vector<Finding>{
+                  {Severity::high, "A Ann: Bank account shared with C Cy, E Ed", "PK11 2222", "A Ann",
+                   sharedWith("C Cy, E Ed")},
+                  {Severity::high, "C Cy: Bank account shared with A Ann, E Ed", "pk-11-2222", "C Cy",
+                   sharedWith("A Ann, E Ed")},
+                  {Severity::high, "E Ed: Bank account shared with A Ann, C Cy", "PK112222", "E Ed",
+                   sharedWith("A Ann, C Cy")},
+              }));
 }
 
 TEST(ComparePayrolls, SharedAccountTextNamesTwentyOthersAtMost) {
@@ -297,6 +327,8 @@ TEST(ComparePayrolls, PlaceholderAccountOfThousandsStaysSmall) {
     for (std::size_t i = 2; i <= 21; ++i) firstTwenty += (i == 2 ? "E-" : ", E-") + std::to_string(i) + " A";
     EXPECT_EQ(rows[0][1], "Bank account shared with " + firstTwenty + " and 49979 more");
     EXPECT_EQ(result.findings[0].title, "E-1 A: Bank account shared with " + firstTwenty + " and 49979 more");
+    EXPECT_EQ(result.findings[0].change, (TemplatedText{"Bank account shared with {names} and {count} more",
+                                                        {{"count", "49979"}, {"names", firstTwenty}}}));
     EXPECT_EQ(result.findings[0].detail, "000000");
     EXPECT_EQ(rows[49999][0], "E-50000 A");
     EXPECT_EQ(rows[49999][1].substr(0, 36), "Bank account shared with E-1 A, E-2 ");

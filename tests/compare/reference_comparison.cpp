@@ -63,20 +63,21 @@ double totalGross(const Table& table, const std::string& grossKey) {
 
 // "Bank account shared with " and the labels of the group's members other than `skipped`, in
 // group order: all of them up to 20, else the first 20 and how many more.
-std::string sharedWithText(const std::vector<std::string>& labels, const std::vector<std::size_t>& members,
-                           std::size_t skipped) {
+TemplatedText sharedWithText(const std::vector<std::string>& labels, const std::vector<std::size_t>& members,
+                             std::size_t skipped) {
     constexpr std::size_t listed = 20;
     std::vector<std::size_t> others;
     for (const std::size_t member : members) {
         if (member != skipped) others.push_back(member);
     }
-    std::string text = "Bank account shared with ";
+    std::string names;
     for (std::size_t i = 0; i < others.size() && i < listed; ++i) {
-        if (i > 0) text += ", ";
-        text += labels[others[i]];
+        if (i > 0) names += ", ";
+        names += labels[others[i]];
     }
-    if (others.size() > listed) text += " and " + std::to_string(others.size() - listed) + " more";
-    return text;
+    if (others.size() <= listed) return {"Bank account shared with {names}", {{"names", names}}};
+    return {"Bank account shared with {names} and {count} more",
+            {{"count", std::to_string(others.size() - listed)}, {"names", names}}};
 }
 
 }  // namespace
@@ -113,13 +114,13 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
             stayed[*previousOf[i]] = true;
             continue;
         }
-        changes.record(currentLabels[i], "New on payroll", "",
+        changes.record(currentLabels[i], {"New on payroll", {}}, "",
                        formatAmount(grossOf(current, now.rows[i], inputs.grossKey)), Severity::medium);
     }
 
     for (std::size_t i = 0; i < before.ids.size(); ++i) {
         if (stayed[i]) continue;
-        changes.record(labelOf(before.ids[i], previous, before.rows[i]), "No longer on payroll",
+        changes.record(labelOf(before.ids[i], previous, before.rows[i]), {"No longer on payroll", {}},
                        formatAmount(grossOf(previous, before.rows[i], inputs.grossKey)), "", Severity::low);
     }
 
@@ -144,7 +145,7 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
             const std::string_view previousAccount = previous.row(previousRow).cellText(inputs.bankKey);
             const std::string_view currentAccount = current.row(currentRow).cellText(inputs.bankKey);
             if (normalizeHeader(previousAccount) != accountKeys[i]) {
-                changes.record(currentLabels[i], "Bank account changed", std::string(previousAccount),
+                changes.record(currentLabels[i], {"Bank account changed", {}}, std::string(previousAccount),
                                std::string(currentAccount), Severity::high);
             }
         }

@@ -11,7 +11,7 @@ fuzz targets and build folders are skipped):
   - a string literal passed to translatable() (shell/translatable.h): a text made in one place
     and translated in another, such as the descriptor's tagline or a metric's label;
   - a comment line "// tr-key: "...": a key that tr reaches only through its number rule,
-    such as "Gross pay up {n}%".
+    such as "Up {n}%" for a text "Up 20.0%".
 
 Every file of a supported language other than English must map each text to a non-empty
 translation carrying the same "{placeholders}", and must carry no text that the code no longer

@@ -1,6 +1,5 @@
 // The pay change texts that the comparison builds around a number reach a translation in every
-// Translation file through tr's number rule: the keys marked beside payChange are the ones the
-// rule makes from the texts it really builds.
+// Translation file, and each translation shows the number as the English text has it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,9 +45,9 @@ TEST(NumberKeys, PayChangeTextsAreTranslatedInEveryLanguage) {
         const std::optional<PayChange> change = payChange(c.was, c.is, c.threshold);
         ASSERT_TRUE(change) << c.name;
         for (const auto& [file, table] : tables) {
-            const std::string shown = translateWith(table, change->text, {});
-            EXPECT_NE(shown, change->text) << file << " has no translation for \"" << change->text << "\" (" << c.name
-                                           << ")";
+            const std::string english = change->text.english();
+            const std::string shown = translateWith(table, change->text.key, change->text.values);
+            EXPECT_NE(shown, english) << file << " has no translation for \"" << english << "\" (" << c.name << ")";
             EXPECT_NE(shown.find(c.number), std::string::npos) << file << ": \"" << shown << "\" (" << c.name << ")";
         }
     }

@@ -44,9 +44,15 @@ ResultRecord failingOnDemand(const TableMap& tables, const ValueMap& values) {
 
 // A result with two tables, one with accented names, to search in.
 ResultRecord fixedResult(const TableMap&, const ValueMap&) {
+    const auto titled = [](Severity severity, const char* title) {
+        Finding finding;
+        finding.severity = severity;
+        finding.title = title;
+        return finding;
+    };
     ResultRecord record;
-    record.findings = {{Severity::high, "A", ""}, {Severity::medium, "B", ""}, {Severity::high, "C", ""},
-                       {Severity::info, "D", ""}};
+    record.findings = {titled(Severity::high, "A"), titled(Severity::medium, "B"), titled(Severity::high, "C"),
+                       titled(Severity::info, "D")};
     record.tables = {
         {"People", {"ID", "Name", "Gross"},
          {{"E1", "ÉMILE Durand", "100"}, {"E2", "Bo", "200"}, {"E3", "émile", "5"}}, {std::nullopt, std::nullopt, std::nullopt}},
