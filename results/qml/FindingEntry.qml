@@ -9,7 +9,8 @@ Item {
 
     required property int indexInPart
     required property int severity
-    required property string title
+    required property string label
+    required property var change
     required property string detail
     // The page's severity colours and names.
     required property ResultStyle style
@@ -19,9 +20,11 @@ Item {
     FindingCard {
         id: card
 
+        objectName: "findingCard"
         y: entry.indexInPart === 0 ? 0 : 6
         width: entry.width
-        title: entry.title
+        label: entry.label
+        change: entry.change
         detail: entry.detail
         severityName: entry.style.severityName(entry.severity)
         dotColour: entry.style.severityColour(entry.severity)

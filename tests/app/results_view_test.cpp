@@ -101,9 +101,15 @@ private:
         }
         return built;
     }
+    // The finding card at `at`, scrolled into view.
+    [[nodiscard]] QQuickItem* card(int at) const {
+        QQuickItem* built = entry("finding", at);
+        return built ? findItem(built, QLatin1String("findingCard")) : nullptr;
+    }
+    // The titles of the finding cards as shown.
     [[nodiscard]] QStringList findingTitles() const {
         QStringList titles;
-        for (const QVariant& title : entryValues("finding", "title")) titles.append(title.toString());
+        for (int at = 0; at < entryRows("finding").size(); ++at) titles.append(card(at)->property("title").toString());
         return titles;
     }
     [[nodiscard]] QStringList firstCells() const {
@@ -233,11 +239,11 @@ private slots:
                                                "E-07 Ulla Fenn: Neu in der Lohnabrechnung",
                                                "E-02 Tobin Reyes: Bruttolohn gestiegen (20.0%)",
                                                "E-04 Ines Valko: Nicht mehr in der Lohnabrechnung"}));
-        const QList<QQuickItem*> cards = repeated("findingRepeater");
-        QCOMPARE(cards.at(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cards.at(0));
+        QCOMPARE(card(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card(0));
         QVERIFY(reader);
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("High: E-03 Lio Marsh: Bankkonto geändert"));
+        QVERIFY(entry("overview"));
         QCOMPARE(text("summaryText"),
                  QStringLiteral("Die Bruttolohnsumme hat sich von 745,000.00 auf 907,000.00 geändert. 7 Änderungen sind "
                                 "zu prüfen: neue und ausgeschiedene Mitarbeiter, Lohnänderungen über 10%, geänderte "
@@ -248,7 +254,7 @@ private slots:
         // the Latin label in front does not turn the line left to right.
         const QString arabic = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json");
         harness_->chooseLanguage("ar", fileBytes(arabic).toStdString());
-        QQuickItem* first = repeated("findingRepeater").at(0);
+        QQuickItem* first = card(0);
         const QString title = first->property("title").toString();
         QCOMPARE(title, QStringLiteral("E-03 Lio Marsh: \u062A\u063A\u064A\u0651\u0631 \u0627\u0644\u062D\u0633\u0627\u0628 "
                                        "\u0627\u0644\u0645\u0635\u0631\u0641\u064A"));
