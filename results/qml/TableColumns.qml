@@ -48,11 +48,9 @@ QtObject {
 
     // Makes room for the cells of the rows from `first` to `last`.
     function measureRows(first: int, last: int): void {
-        for (let row = first; row <= last; ++row) {
-            const cells = rowModel.cellsAt(row)
-            for (let i = 0; i < cells.length && i < measured.length; ++i)
-                measured[i] = Math.max(measured[i], textWidth(cellMetrics, cells[i]))
-        }
+        const cells = rowModel.widestCells(font, first, last)
+        for (let i = 0; i < cells.length && i < measured.length; ++i)
+            measured[i] = Math.max(measured[i], cells[i])
         const next = measured.map(width => Math.ceil(Math.min(width, maxCellWidth)) + 2 * cellPadding)
         if (JSON.stringify(next) !== JSON.stringify(widths)) widths = next
     }
@@ -65,9 +63,6 @@ QtObject {
     onMaxOffsetChanged: offset = Math.min(offset, maxOffset)
     Component.onCompleted: remeasure()
 
-    readonly property FontMetrics cellMetrics: FontMetrics {
-        font: columns.font
-    }
     readonly property FontMetrics headerMetrics: FontMetrics {
         font.family: columns.font.family
         font.pixelSize: columns.font.pixelSize
@@ -75,8 +70,9 @@ QtObject {
     }
     readonly property Connections follow: Connections {
         target: columns.rowModel
-        function onTableChanged() { columns.remeasure() }
-        function onModelReset() { columns.remeasure() }
+        // Once for both signals of a new table, after the turn that brought it.
+        function onTableChanged() { Qt.callLater(columns.remeasure) }
+        function onModelReset() { Qt.callLater(columns.remeasure) }
         function onRowsInserted(parent: var, first: int, last: int) { columns.measureRows(first, last) }
     }
 }

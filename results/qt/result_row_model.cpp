@@ -1,5 +1,6 @@
 #include "results/qt/result_row_model.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "core/qt/qml_enums.h"
@@ -29,9 +30,19 @@ void ResultRowModel::show(std::shared_ptr<const ResultRecord> result, std::optio
     if (!sameTable) emit tableChanged();
 }
 
-QStringList ResultRowModel::cellsAt(int row) const {
-    if (row < 0 || row >= rowCount()) return {};
-    return toQStringList(table()->rows[positionAt(index(row))]);
+QList<qreal> ResultRowModel::widestCells(const QFont& font, int first, int last) const {
+    QList<qreal> widest(columns_.size(), 0);
+    const QFontMetricsF metrics(font);
+    for (int row = std::max(first, 0); row <= last && row < rowCount(); ++row) {
+        const std::vector<std::string>& cells = table()->rows[positionAt(index(row))];
+        for (std::size_t column = 0; column < cells.size() && column < static_cast<std::size_t>(widest.size()); ++column) {
+            for (const QString& line : toQString(cells[column]).split(QLatin1Char('\n'))) {
+                qreal& width = widest[static_cast<qsizetype>(column)];
+                width = std::max(width, metrics.horizontalAdvance(line));
+            }
+        }
+    }
+    return widest;
 }
 
 QString ResultRowModel::title() const {

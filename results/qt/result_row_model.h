@@ -8,6 +8,8 @@
 // result resets.
 #pragma once
 
+#include <QFont>
+
 #include <QStringList>
 #include <cstddef>
 #include <memory>
@@ -41,8 +43,9 @@ public:
     void show(std::shared_ptr<const ResultRecord> result, std::optional<std::size_t> tableIndex,
               const std::vector<std::size_t>& matching);
 
-    // The cells of the shown row `row`, for measuring columns without building the row.
-    Q_INVOKABLE [[nodiscard]] QStringList cellsAt(int row) const;
+    // The advance of the longest line of each column's widest cell in `font`, among the shown
+    // rows from `first` to `last`: for sizing columns without building the rows.
+    Q_INVOKABLE [[nodiscard]] QList<qreal> widestCells(const QFont& font, int first, int last) const;
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] QStringList columns() const { return columns_; }
