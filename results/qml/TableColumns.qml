@@ -70,9 +70,8 @@ QtObject {
     }
     readonly property Connections follow: Connections {
         target: columns.rowModel
-        // Once for both signals of a new table, after the turn that brought it.
-        function onTableChanged() { Qt.callLater(columns.remeasure) }
-        function onModelReset() { Qt.callLater(columns.remeasure) }
+        // Another table or result; its rows are in the model by then.
+        function onTableChanged() { columns.remeasure() }
         function onRowsInserted(parent: var, first: int, last: int) { columns.measureRows(first, last) }
     }
 }
