@@ -21,11 +21,19 @@ Button {
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
-    onClicked: dialog.open()
+    // The dialog is made at its first opening: most starts never need it.
+    onClicked: {
+        if (!dialog) dialog = dialogComponent.createObject(button)
+        dialog.open()
+    }
 
     Component.onCompleted: Update.check(toolId)
 
-    UpdateDialog {
-        id: dialog
+    property UpdateDialog dialog: null
+
+    Component {
+        id: dialogComponent
+
+        UpdateDialog {}
     }
 }
