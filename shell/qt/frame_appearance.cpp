@@ -12,19 +12,49 @@ bool isDarkPalette(const QPalette& palette) {
     return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
 }
 
-FrameAppearance::FrameAppearance(QObject* parent)
-    : QObject(parent), dark_(isDarkPalette(QGuiApplication::palette())) {
-    // A change of the system's setting reaches the application as a palette change.
-    qApp->installEventFilter(this);
-}
+namespace {
 
-QVariantMap FrameAppearance::colours() const {
+QVariantMap themeColours(bool dark) {
     QVariantMap map;
-    for (const ColourRole& role : dark_ ? darkThemeColours() : lightThemeColours()) {
+    for (const ColourRole& role : dark ? darkThemeColours() : lightThemeColours()) {
         map.insert(QString::fromUtf8(role.name.data(), static_cast<qsizetype>(role.name.size())),
                    QColor(role.colour.red, role.colour.green, role.colour.blue));
     }
     return map;
+}
+
+// Each role `progress` of the way from its colour in `from` to its colour in `to`.
+QVariantMap blend(const QVariantMap& from, const QVariantMap& to, double progress) {
+    QVariantMap map;
+    for (auto role = to.begin(); role != to.end(); ++role) {
+        const QColor start = from.value(role.key(), role.value()).value<QColor>();
+        const QColor end = role.value().value<QColor>();
+        const auto mix = [progress](float a, float b) { return a + static_cast<float>(progress) * (b - a); };
+        map.insert(role.key(), QColor::fromRgbF(mix(start.redF(), end.redF()), mix(start.greenF(), end.greenF()),
+                                                mix(start.blueF(), end.blueF())));
+    }
+    return map;
+}
+
+}  // namespace
+
+FrameAppearance::FrameAppearance(QObject* parent)
+    : QObject(parent), dark_(isDarkPalette(QGuiApplication::palette())), colours_(themeColours(dark_)) {
+    transition_.setDuration(kTransitionMs);
+    transition_.setStartValue(0.0);
+    transition_.setEndValue(1.0);
+    transition_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& progress) {
+        setColours(blend(transitionFrom_, themeColours(dark_), progress.toDouble()));
+    });
+    // A change of the system's setting reaches the application as a palette change.
+    qApp->installEventFilter(this);
+}
+
+void FrameAppearance::setColours(QVariantMap colours) {
+    if (colours == colours_) return;
+    colours_ = std::move(colours);
+    emit coloursChanged();
 }
 
 bool FrameAppearance::eventFilter(QObject* watched, QEvent* event) {
@@ -33,6 +63,10 @@ bool FrameAppearance::eventFilter(QObject* watched, QEvent* event) {
         if (dark != dark_) {
             dark_ = dark;
             emit darkChanged();
+            // From the colours shown now, also halfway through an earlier change.
+            transition_.stop();
+            transitionFrom_ = colours_;
+            transition_.start();
         }
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,9 @@
 // through the Theme singleton.
 #pragma once
 
+#include <QVariantAnimation>
+#include <QVariantMap>
+
 #include <QObject>
 #include <QPalette>
 #include <QVariantMap>
@@ -22,23 +25,32 @@ class FrameAppearance : public QObject, public ProgramSingleton<FrameAppearance>
 
     // Follows the application palette, which the platform sets from the system's setting.
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
-    // Role name -> colour of the theme in use: every role of theme_colours.h.
-    Q_PROPERTY(QVariantMap colours READ colours NOTIFY darkChanged)
+    // Role name -> colour of the theme in use: every role of theme_colours.h. When the setting
+    // changes, the colours pass from one theme to the other in 200 ms.
+    Q_PROPERTY(QVariantMap colours READ colours NOTIFY coloursChanged)
 
 public:
     explicit FrameAppearance(QObject* parent);
 
     [[nodiscard]] bool dark() const { return dark_; }
-    [[nodiscard]] QVariantMap colours() const;
+    [[nodiscard]] QVariantMap colours() const { return colours_; }
+
+    static constexpr int kTransitionMs = 200;
 
 signals:
     void darkChanged();
+    void coloursChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setColours(QVariantMap colours);
+
     bool dark_;
+    QVariantMap colours_;
+    QVariantMap transitionFrom_;
+    QVariantAnimation transition_;
 };
 
 }  // namespace tallyvane

@@ -194,9 +194,15 @@ private slots:
         const Expected dark{true, "#0b1418", "#099fd5", "#4ade9a", "#e5806f", true};
         for (const auto& [palette, expected] : {std::pair{systemPalette_, light}, std::pair{darkPalette(), dark},
                                                 std::pair{systemPalette_, light}}) {
+            const QString before = evaluate(QStringLiteral("Theme.background")).value<QColor>().name();
             QGuiApplication::setPalette(palette);
             QCOMPARE(evaluate(QStringLiteral("Theme.dark")).toBool(), expected.dark);
-            QCOMPARE(evaluate(QStringLiteral("Theme.background")).value<QColor>().name(), QString(expected.background));
+            // The colours pass to the other theme's in a short transition, not at once.
+            if (before != QLatin1String(expected.background)) {
+                QCOMPARE(evaluate(QStringLiteral("Theme.background")).value<QColor>().name(), before);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("Theme.background")).value<QColor>().name(),
+                                      QString(expected.background), 2000);
             QCOMPARE(evaluate(QStringLiteral("Theme.primary")).value<QColor>().name(), QString(expected.primary));
             QCOMPARE(evaluate(QStringLiteral("Theme.status.good")).value<QColor>().name(), QString(expected.good));
             QCOMPARE(evaluate(QStringLiteral("Theme.error")).value<QColor>().name(), QString(expected.error));
