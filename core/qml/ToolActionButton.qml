@@ -24,7 +24,8 @@ ToolButton {
     ToolTip.delay: 600
     ToolTip.text: modelData.text
     Accessible.name: modelData.text
-    Accessible.onPressAction: if (enabled) clicked()
-    Keys.onReturnPressed: if (enabled) clicked()
-    Keys.onEnterPressed: if (enabled) clicked()
+    // The action does the work: emitting clicked() alone would not trigger it.
+    Accessible.onPressAction: if (enabled) modelData.trigger(button)
+    Keys.onReturnPressed: if (enabled) modelData.trigger(button)
+    Keys.onEnterPressed: if (enabled) modelData.trigger(button)
 }

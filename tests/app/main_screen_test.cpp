@@ -564,6 +564,14 @@ private slots:
         }
         press(find(QStringLiteral("runButton")));
         QTRY_VERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+
+        // The header's tool actions answer the press action and the Enter key alike.
+        press(find(QStringLiteral("startOverActionButton")));
+        QTRY_VERIFY(!evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QTRY_VERIFY(!evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        find(QStringLiteral("sampleActionButton"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view_.get(), Qt::Key_Return);
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
     }
 };
 
