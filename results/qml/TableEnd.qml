@@ -21,9 +21,15 @@ Column {
         orientation: Qt.Horizontal
         policy: ScrollBar.AlwaysOn
         size: end.columns.tableWidth > 0 ? end.columns.viewWidth / end.columns.tableWidth : 1
-        position: end.columns.tableWidth > 0 ? end.columns.offset / end.columns.tableWidth : 0
+        // Mirrored, the table starts at the right, and so does the handle.
+        position: end.columns.tableWidth > 0 ? handleStart(end.columns.offset) / end.columns.tableWidth : 0
         stepSize: 0.1
-        onPositionChanged: if (pressed) end.columns.offset = position * end.columns.tableWidth
+        onPositionChanged: if (pressed) end.columns.offset = handleStart(position * end.columns.tableWidth)
+
+        // Where the handle starts for an offset of the table, and the other way round.
+        function handleStart(distance: real): real {
+            return LayoutMirroring.enabled ? end.columns.maxOffset - distance : distance
+        }
     }
     CountLine {
         objectName: "rowCountLine"

@@ -65,12 +65,34 @@ void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review) {
     const QStringList steps =
         qEnvironmentVariable(kScreenshotStateVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (steps.contains(QStringLiteral("narrow"))) view.resize(720, view.height());
+    if (steps.contains(QStringLiteral("menu"))) {
+        // The narrow header's "More" menu, opened once the first frame is up.
+        QObject::connect(
+            &view, &QQuickWindow::frameSwapped, &view,
+            [&view] {
+                QObject* more = findNamed(view.rootObject(), QStringLiteral("moreButton"));
+                if (!more) std::fprintf(stderr, "tallyvane: no More button to press\n");
+                else QMetaObject::invokeMethod(more, "clicked");
+                announceWhenSettled(view);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     if (!steps.contains(QStringLiteral("results"))) {
         announceWhenSettled(view);
         return;
     }
-    QObject::connect(&review, &ReviewControllerAdapter::runFinished, &view,
-                     [&view](bool) { announceWhenSettled(view); }, Qt::SingleShotConnection);
+    const bool atTable = steps.contains(QStringLiteral("table"));
+    QObject::connect(
+        &review, &ReviewControllerAdapter::runFinished, &view,
+        [&view, atTable](bool) {
+            if (atTable) {
+                QObject* page = findNamed(view.rootObject(), QStringLiteral("resultsPage"));
+                if (page) QMetaObject::invokeMethod(page, "positionViewAtEnd");
+            }
+            announceWhenSettled(view);
+        },
+        Qt::SingleShotConnection);
     // Pressed once the first frame is up, as a user would.
     const bool namedFiles = steps.contains(QStringLiteral("many"));
     QObject::connect(
