@@ -106,10 +106,16 @@ ListView {
     Accessible.name: "Results"
     ScrollBar.vertical: ScrollBar {}
 
-    // A new result is read from its top.
+    // A new result is read from its top, the margin above it included (which
+    // positionViewAtBeginning leaves out).
+    function showTop(): void {
+        positionViewAtBeginning()
+        contentY = originY - topMargin
+    }
+
     Connections {
         target: Review
-        function onResultChanged() { page.positionViewAtBeginning() }
+        function onResultChanged() { page.showTop() }
     }
     Connections {
         target: page.Window.window

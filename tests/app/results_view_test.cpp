@@ -375,9 +375,11 @@ private slots:
         QVERIFY(!shown("rowCountLine"));
         QCOMPARE(reset.count(), 0);
 
-        // A new result empties the search box.
+        // A new result empties the search box and is shown from its top, margin included.
         QVERIFY(runWith(10));
         QCOMPARE(search->property("text").toString(), QString());
+        QCOMPARE(page()->property("contentY").toReal(),
+                 page()->property("originY").toReal() - page()->property("topMargin").toReal());
     }
 
     void chooserSwitchesTables() {
