@@ -10,8 +10,9 @@ import Tallyvane
 Page {
     id: screen
 
-    // The layout follows the width: wide from 980 logical pixels on.
-    readonly property bool wide: width >= 980
+    // The layout follows the width: wide from 980 logical pixels on. Before the screen has its
+    // size it takes the window's, so that it is not first built in the narrow layout.
+    readonly property bool wide: (width > 0 ? width : Window.width) >= 980
     // Runs started here whose outcome has not arrived yet.
     property int pendingRuns: 0
 

@@ -31,15 +31,28 @@ void ResultRowModel::show(std::shared_ptr<const ResultRecord> result, std::optio
 }
 
 QList<qreal> ResultRowModel::widestCells(const QFont& font, int first, int last) const {
-    QList<qreal> widest(columns_.size(), 0);
-    const QFontMetricsF metrics(font);
+    // Shaping every cell's text costs milliseconds on the interface thread; the widest line
+    // of a column is among its longest ones, so only the longest few of each are measured.
+    constexpr std::size_t kMeasuredPerColumn = 8;
+    std::vector<std::vector<QString>> longest(static_cast<std::size_t>(columns_.size()));
+    const auto longer = [](const QString& a, const QString& b) { return a.size() > b.size(); };
     for (int row = std::max(first, 0); row <= last && row < rowCount(); ++row) {
         const std::vector<std::string>& cells = table()->rows[positionAt(index(row))];
-        for (std::size_t column = 0; column < cells.size() && column < static_cast<std::size_t>(widest.size()); ++column) {
-            for (const QString& line : toQString(cells[column]).split(QLatin1Char('\n'))) {
-                qreal& width = widest[static_cast<qsizetype>(column)];
-                width = std::max(width, metrics.horizontalAdvance(line));
+        for (std::size_t column = 0; column < cells.size() && column < longest.size(); ++column) {
+            for (QString& line : toQString(cells[column]).split(QLatin1Char('\n'))) {
+                std::vector<QString>& kept = longest[column];
+                if (kept.size() == kMeasuredPerColumn && kept.back().size() >= line.size()) continue;
+                kept.insert(std::upper_bound(kept.begin(), kept.end(), line, longer), std::move(line));
+                if (kept.size() > kMeasuredPerColumn) kept.pop_back();
             }
+        }
+    }
+    const QFontMetricsF metrics(font);
+    QList<qreal> widest(columns_.size(), 0);
+    for (std::size_t column = 0; column < longest.size(); ++column) {
+        for (const QString& line : longest[column]) {
+            qreal& width = widest[static_cast<qsizetype>(column)];
+            width = std::max(width, metrics.horizontalAdvance(line));
         }
     }
     return widest;

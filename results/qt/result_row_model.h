@@ -43,8 +43,9 @@ public:
     void show(std::shared_ptr<const ResultRecord> result, std::optional<std::size_t> tableIndex,
               const std::vector<std::size_t>& matching);
 
-    // The advance of the longest line of each column's widest cell in `font`, among the shown
-    // rows from `first` to `last`: for sizing columns without building the rows.
+    // For each column, the advance in `font` of the widest among the longest lines of its
+    // cells in the shown rows from `first` to `last`: for sizing columns without building
+    // the rows.
     Q_INVOKABLE [[nodiscard]] QList<qreal> widestCells(const QFont& font, int first, int last) const;
 
     [[nodiscard]] QString title() const;

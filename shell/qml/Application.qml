@@ -31,6 +31,9 @@ Page {
         id: frameLoader
 
         anchors.fill: parent
+        // Built once the window has its width, so that the first screen is laid out once, in
+        // the layout of that width, not first for a width of 0.
+        active: root.width > 0
         sourceComponent: StackView {
             objectName: "navigation"
             initialItem: MainScreen {}
@@ -40,7 +43,7 @@ Page {
             target: Localisation
             function onCurrentLanguageChanged() {
                 frameLoader.active = false
-                frameLoader.active = true
+                frameLoader.active = Qt.binding(() => root.width > 0)
             }
         }
     }
