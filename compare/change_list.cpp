@@ -59,11 +59,12 @@ ChangeList::ChangeList(const SeverityCounts& expected) : nextFinding_(SeverityCo
 
 void ChangeList::record(std::string label, TemplatedText text, std::string before, std::string after,
                         Severity severity) {
-    std::string change = text.english();
     std::string detail = before.empty() ? after : before + std::string(arrow) + after;
     Finding finding = labelledFinding(severity, label, std::move(text), std::move(detail));
     std::vector<std::string>& row = rows_.emplace_back();
     row.reserve(4);
+    // The Change cell is the change in English, which the title already holds after "<label>: ".
+    std::string change = finding.title.substr(label.size() + 2);
     row.push_back(std::move(label));
     row.push_back(std::move(change));
     row.push_back(std::move(before));

@@ -45,7 +45,7 @@ FrameAppearance::FrameAppearance(QObject* parent)
     transition_.setEndValue(1.0);
     transition_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& progress) {
-        setColours(blend(transitionFrom_, themeColours(dark_), progress.toDouble()));
+        setColours(blend(transitionFrom_, transitionTo_, progress.toDouble()));
     });
     // A change of the system's setting reaches the application as a palette change.
     qApp->installEventFilter(this);
@@ -66,6 +66,7 @@ bool FrameAppearance::eventFilter(QObject* watched, QEvent* event) {
             // From the colours shown now, also halfway through an earlier change.
             transition_.stop();
             transitionFrom_ = colours_;
+            transitionTo_ = themeColours(dark_);
             transition_.start();
         }
     }

@@ -50,6 +50,7 @@ private:
     bool dark_;
     QVariantMap colours_;
     QVariantMap transitionFrom_;
+    QVariantMap transitionTo_;
     QVariantAnimation transition_;
 };
 
