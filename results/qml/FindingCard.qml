@@ -5,8 +5,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Tallyvane
 
 Rectangle {
@@ -23,7 +21,13 @@ Rectangle {
     // The title as shown, in the language in use.
     readonly property string title: label + ": " + I18n.tr(change.key, change.values)
 
-    implicitHeight: content.implicitHeight + 2 * 12
+    // Plain items rather than layouts and controls: a result builds many cards at once. The
+    // dot sits 14 in from the leading edge, the texts 12 after it; the other margins are 12.
+    readonly property real margin: 12
+    readonly property real leadingMargin: 14
+    readonly property real textStart: leadingMargin + dot.width + margin
+
+    implicitHeight: content.implicitHeight + 2 * margin
     radius: Theme.cardRadius
     color: Theme.surface
     border.color: Theme.outlineVariant
@@ -33,53 +37,53 @@ Rectangle {
     Accessible.name: I18n.tr("{severity}: {title}", { severity: severityName, title: title })
     Accessible.description: detailText.text
 
-    RowLayout {
+    Rectangle {
+        id: dot
+
+        anchors.left: parent.left
+        anchors.leftMargin: card.leadingMargin
+        y: card.margin + 4
+        width: 12
+        height: 12
+        radius: 6
+        color: card.dotColour
+    }
+    Column {
         id: content
 
-        anchors.fill: parent
-        anchors.margins: 12
-        anchors.leftMargin: 14
-        spacing: 12
+        anchors.left: parent.left
+        anchors.leftMargin: card.textStart
+        anchors.right: parent.right
+        anchors.rightMargin: card.margin
+        y: card.margin
+        spacing: 2
 
-        Rectangle {
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 4
-            Layout.preferredWidth: 12
-            Layout.preferredHeight: 12
-            radius: 6
-            color: card.dotColour
+        Text {
+            id: titleText
+
+            objectName: "findingTitle"
+            width: parent.width
+            // In a right-to-left language the title reads right to left even when the label
+            // in front of it is Latin: the mark sets the paragraph's direction.
+            text: (Localisation.rightToLeft ? "\u200F" : "") + card.title
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: Theme.onSurface
+            Accessible.ignored: true
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
+        Text {
+            id: detailText
 
-            Label {
-                id: titleText
-
-                objectName: "findingTitle"
-                Layout.fillWidth: true
-                // In a right-to-left language the title reads right to left even when the label
-                // in front of it is Latin: the mark sets the paragraph's direction.
-                text: (Localisation.rightToLeft ? "\u200F" : "") + card.title
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.onSurface
-                Accessible.ignored: true
-            }
-            Label {
-                id: detailText
-
-                Layout.fillWidth: true
-                // Values only, left to right in every language, so "before → after" keeps its order.
-                text: card.detail
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-                color: Theme.onSurfaceVariant
-                Accessible.ignored: true
-            }
+            width: parent.width
+            // Values only, left to right in every language, so "before → after" keeps its order.
+            text: card.detail
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: Theme.onSurfaceVariant
+            Accessible.ignored: true
         }
     }
 }

@@ -3,8 +3,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Tallyvane
 
 Rectangle {
@@ -24,17 +22,19 @@ Rectangle {
     Accessible.role: Accessible.Grouping
     Accessible.name: labelText.text
 
-    ColumnLayout {
+    Column {
         id: content
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 14
         spacing: 4
 
-        Label {
+        Text {
             id: labelText
 
-            Layout.fillWidth: true
+            width: parent.width
             text: I18n.tr(card.label)
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -42,10 +42,10 @@ Rectangle {
             color: Theme.onSurfaceVariant
             Accessible.ignored: true
         }
-        Label {
+        Text {
             objectName: "metricValue"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 30
+            width: parent.width
+            height: 30
             text: card.value
             font.pixelSize: 24
             font.weight: Font.Bold
@@ -54,6 +54,8 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             maximumLineCount: 1
             color: card.valueColour
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tallyvane
 
 AbstractButton {
@@ -40,18 +39,20 @@ AbstractButton {
     Accessible.onPressAction: toggleRequested(severity)
     Accessible.onToggleAction: toggleRequested(severity)
 
-    contentItem: RowLayout {
+    contentItem: Row {
         id: row
 
         spacing: 8
 
         Rectangle {
-            Layout.preferredWidth: 10
-            Layout.preferredHeight: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
             radius: 5
             color: chip.dotColour
         }
-        Label {
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
             text: chip.label
             font.pixelSize: 14
             font.weight: chip.selected ? Font.DemiBold : Font.Normal

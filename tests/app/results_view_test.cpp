@@ -198,6 +198,13 @@ private slots:
         QStringList values;
         for (int i = 0; i < 4; ++i) values.append(item(qPrintable(QStringLiteral("metricCard%1").arg(i)))->property("value").toString());
         QCOMPARE(values, QStringList({"6", "21.7%", "7", "3"}));
+        // A screen reader hears each figure under its label.
+        QCOMPARE(QAccessible::queryAccessibleInterface(item("metricCard1"))->text(QAccessible::Name),
+                 QStringLiteral("Gross change"));
+        QAccessibleInterface* figure =
+            QAccessible::queryAccessibleInterface(findItem(item("metricCard1"), QLatin1String("metricValue")));
+        QVERIFY(figure);
+        QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("21.7%"));
         // Four metrics in a region wider than 700: one row of four.
         QCOMPARE(item("metricCard3")->y(), item("metricCard0")->y());
         QVERIFY(text("summaryText").startsWith(QStringLiteral("Gross payroll went from 745,000.00 to 907,000.00. 7 changes")));
