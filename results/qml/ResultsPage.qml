@@ -19,6 +19,8 @@ ListView {
     readonly property real entryWidth: width - 2 * margin
     readonly property bool hasFindings: Review.severityChips.count > 0
     readonly property bool hasTable: Review.shownTableIndex >= 0
+    // A new result has arrived and its entries are not built yet (see showTopSoon).
+    readonly property bool settling: showTopSoon.running
 
     signal reportRequested()
     signal csvRequested()
@@ -113,9 +115,17 @@ ListView {
         contentY = originY - topMargin
     }
 
+    // The entries of a new result are built in a turn of their own, once the models have
+    // taken the result in, so that neither step holds the interface for long.
+    Timer {
+        id: showTopSoon
+
+        interval: 0
+        onTriggered: page.showTop()
+    }
     Connections {
         target: Review
-        function onResultChanged() { page.showTop() }
+        function onResultChanged() { showTopSoon.restart() }
     }
     Connections {
         target: page.Window.window

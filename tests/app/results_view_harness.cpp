@@ -1,5 +1,7 @@
 #include "results_view_harness.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQuickStyle>
 #include <QSignalSpy>
 
@@ -50,6 +52,13 @@ bool ResultsViewHarness::runWith(int size) {
     review_->run();
     // With tasks inline the run has finished by now.
     if (finished.isEmpty() && !finished.wait(20000)) return false;
+    // The page builds the entries of a new result in a turn of its own.
+    const QObject* page = engine_->rootObjects().first()->findChild<QObject*>(QStringLiteral("resultsPage"));
+    QElapsedTimer waited;
+    waited.start();
+    while (page && page->property("settling").toBool() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
     return finished.first().first().toBool();
 }
 
