@@ -24,7 +24,22 @@ Flickable {
     function chooseAt(position: int) {
         const card = cards.itemAt(position)
         if (card)
-            pickDialog.pickFor(card.slotId)
+            pick(card.slotId)
+    }
+    // Opens the file dialog for `slotId`.
+    function pick(slotId: string) {
+        if (!pickDialog) {
+            // A type not read yet, or still being read, is read to the end at once.
+            if (!pickDialogType || pickDialogType.status !== Component.Ready)
+                pickDialogType = Qt.createComponent("PickDialog.qml")
+            pickDialog = pickDialogType.createObject(panel, { parentWindow: panel.Window.window })
+            pickDialog.picked.connect(panel.loadFile)
+        }
+        pickDialog.pickFor(slotId)
+    }
+    function readPickDialogType() {
+        if (!pickDialogType)
+            pickDialogType = Qt.createComponent("PickDialog.qml", Component.Asynchronous)
     }
     // Hands a chosen or dropped file to the controller: read, checked and loaded for the slot.
     function loadFile(slotId: string, fileUrl: url) {
@@ -131,7 +146,7 @@ Flickable {
                 step: index + 1
                 shortcutText: index === 0 ? pickFirstShortcut.nativeText
                             : index === 1 ? pickSecondShortcut.nativeText : ""
-                onChooseRequested: pickDialog.pickFor(slotId)
+                onChooseRequested: panel.pick(slotId)
                 onFileDropped: (fileUrl) => panel.loadFile(slotId, fileUrl)
             }
         }
@@ -178,12 +193,15 @@ Flickable {
         }
     }
 
-    PickDialog {
-        id: pickDialog
+    // The file dialog's type is read in the background once the first frame is up, so that
+    // the frame does not wait for the dialogs' module; the dialog is made at the first pick.
+    property Component pickDialogType: null
+    property QtObject pickDialog: null
 
-        objectName: "pickDialog"
-        // Found only once the panel is in a window; the dialog looks for it just once.
-        parentWindow: panel.Window.window
-        onPicked: (slotId, fileUrl) => panel.loadFile(slotId, fileUrl)
+    Component.onCompleted: if (FirstFrame.drawn) readPickDialogType()
+    Connections {
+        target: FirstFrame
+
+        function onDrawnChanged() { panel.readPickDialogType() }
     }
 }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 // The options card: one editor per option field that is shown at present (a column field
 // once its slot holds a table, every other field always), in the tool's order. Hidden
 // while no field is shown.
@@ -34,7 +33,8 @@ FormCard {
 
             model: card.fields
 
-            delegate: ColumnLayout {
+            // Only the editor of the field's kind is built, and only while the field is shown.
+            delegate: Loader {
                 id: slot
 
                 required property string fieldId
@@ -50,25 +50,30 @@ FormCard {
                 objectName: "editor-" + fieldId
                 Layout.fillWidth: true
                 Layout.bottomMargin: 12
+                active: shown
                 visible: shown
-                spacing: 0
+                sourceComponent: kind === OptionKind.Number ? numberEditor : dropDownEditor
 
-                NumberEditor {
-                    Layout.fillWidth: true
-                    visible: slot.kind === OptionKind.Number
-                    label: I18n.tr(slot.label)
-                    value: slot.value
-                    identity: slot.editorKey
-                    onEdited: (text) => Review.setValue(slot.fieldId, text)
+                Component {
+                    id: numberEditor
+
+                    NumberEditor {
+                        label: I18n.tr(slot.label)
+                        value: slot.value
+                        identity: slot.editorKey
+                        onEdited: (text) => Review.setValue(slot.fieldId, text)
+                    }
                 }
                 // Column and choice fields.
-                DropDownEditor {
-                    Layout.fillWidth: true
-                    visible: slot.kind !== OptionKind.Number
-                    label: I18n.tr(slot.label)
-                    entries: slot.entryTexts
-                    chosenIndex: slot.chosenIndex
-                    onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
+                Component {
+                    id: dropDownEditor
+
+                    DropDownEditor {
+                        label: I18n.tr(slot.label)
+                        entries: slot.entryTexts
+                        chosenIndex: slot.chosenIndex
+                        onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
+                    }
                 }
             }
         }

@@ -8,6 +8,8 @@ import Tallyvane
 FileDialog {
     id: dialog
 
+    objectName: "pickDialog"
+
     // The slot the chosen file goes to.
     property string slotId
 

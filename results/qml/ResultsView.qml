@@ -17,6 +17,8 @@ Item {
     // window, so the save goes on when this view goes away meanwhile (a narrower window).
     function save(request: SaveRequest): void {
         if (!request) return
+        // Read at the first save, so that the start does not wait for the dialogs' module.
+        if (!saveDialog) saveDialog = Qt.createComponent("SaveDialog.qml")
         const dialog = saveDialog.createObject(view.Window.window, { request: request, askedBy: view })
         dialog.open()
     }
@@ -24,13 +26,9 @@ Item {
     function saveReport(): void { save(Review.prepareReportSave()) }
     function saveCsv(): void { save(Review.prepareCsvSave()) }
 
+    property Component saveDialog: null
+
     objectName: "resultsView"
-
-    Component {
-        id: saveDialog
-
-        SaveDialog {}
-    }
 
     EmptyState {
         anchors.fill: parent
@@ -38,10 +36,47 @@ Item {
         iconName: Review.tool.icon
     }
 
-    ResultsPage {
-        anchors.fill: parent
-        visible: Review.hasResult
-        onReportRequested: view.saveReport()
-        onCsvRequested: view.saveCsv()
+    // The page's type is read in the background once the first frame is up, and the page is
+    // built when it is read; a result that comes first has it read and built at once.
+    property Component pageType: null
+    property Item page: null
+
+    function readPageType(now: bool): void {
+        if (pageType && (pageType.status === Component.Ready || !now)) return
+        pageType = Qt.createComponent("ResultsPage.qml", now ? Component.PreferSynchronous : Component.Asynchronous)
+        buildPage()
+    }
+    function buildPage(): void {
+        if (page || !pageType || pageType.status !== Component.Ready) return
+        page = pageType.createObject(view, {
+            width: Qt.binding(() => view.width),
+            height: Qt.binding(() => view.height),
+            visible: Qt.binding(() => Review.hasResult)
+        })
+        page.reportRequested.connect(view.saveReport)
+        page.csvRequested.connect(view.saveCsv)
+    }
+
+    Component.onCompleted: {
+        if (Review.hasResult || FirstFrame.drawn)
+            readPageType(Review.hasResult)
+    }
+    Connections {
+        target: FirstFrame
+
+        function onDrawnChanged() { view.readPageType(false) }
+    }
+    Connections {
+        target: view.pageType
+
+        function onStatusChanged() { view.buildPage() }
+    }
+    Connections {
+        target: Review
+
+        function onHasResultChanged() {
+            if (Review.hasResult)
+                view.readPageType(true)
+        }
     }
 }

@@ -1,5 +1,6 @@
 // The header bar's Update button: takes no space until the update check for the tool has
-// found a newer version, then opens the Update dialog. Building it starts the check.
+// found a newer version, then opens the Update dialog. Building it starts the check, once
+// the first frame is up.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -27,7 +28,13 @@ Button {
         dialog.open()
     }
 
-    Component.onCompleted: Update.check(toolId)
+    // The check waits for the first frame: setting up the network would delay it.
+    Component.onCompleted: if (FirstFrame.drawn) Update.check(toolId)
+    Connections {
+        target: FirstFrame
+
+        function onDrawnChanged() { Update.check(button.toolId) }
+    }
 
     property UpdateDialog dialog: null
 

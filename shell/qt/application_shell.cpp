@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -17,6 +18,30 @@ namespace tallyvane {
 namespace {
 
 constexpr const char* kFontFamily = "Public Sans";
+// Marks an engine whose interface has been preloaded.
+constexpr const char* kPreloadedProperty = "tallyvanePreloaded";
+
+// The controls' style and the library's QML module, which lies in its own resources.
+void prepareEngine(QQmlEngine& engine) {
+    // Qt takes the style once per process, before the first QML that imports the controls.
+    static const bool styleSet = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    (void)styleSet;
+    const QString resources = QStringLiteral("qrc:/");
+    if (!engine.importPathList().contains(resources)) engine.addImportPath(resources);
+}
+
+// The interface's images are a few icons of at most 56 pixels: an atlas of 512 x 512 holds
+// them, where Qt's default of 2048 x 1024 costs a software renderer some 25 ms to set up
+// before the first frame. Takes effect for windows not yet drawn; a size set in the
+// environment stands.
+void useSmallTextureAtlas() {
+    if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") || qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) return;
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+}
 
 // Runs initLocalisation and returns when it has finished, running the event loop meanwhile
 // for a store that answers later.
@@ -32,6 +57,15 @@ void initLocalisationAndWait(const ShellServices& services) {
 
 }  // namespace
 
+void preloadInterface(QQmlEngine& engine) {
+    if (engine.property(kPreloadedProperty).toBool()) return;
+    engine.setProperty(kPreloadedProperty, true);
+    prepareEngine(engine);
+    // The component lives as long as the engine, so that the types it loads stay in the
+    // engine's cache until the view asks for them.
+    new QQmlComponent(&engine, QUrl(QString::fromLatin1(kApplicationRootUrl)), QQmlComponent::Asynchronous, &engine);
+}
+
 bool usePublicSans(const QString& assetRoot) {
     const QDir fonts(QDir(assetRoot).filePath(QStringLiteral("assets/fonts")));
     bool registered = false;
@@ -45,11 +79,13 @@ bool usePublicSans(const QString& assetRoot) {
 ApplicationShell::ApplicationShell(ShellServices services)
     : services_(std::move(services)),
       appearance_(nullptr),
+      firstFrame_(nullptr),
       update_(*services_.http, services_.urlOpener ? *services_.urlOpener : noUrlOpener_) {
     // Subscribed before any face, so Qt's texts and the direction change before the frame is
     // rebuilt in the new language.
     languageSubscription_ = currentLanguage().subscribe([this](const std::string&) { applyLanguage(); });
     FrameAppearance::setQmlInstance(&appearance_);
+    FirstFrame::setQmlInstance(&firstFrame_);
     UpdateAdapter::setQmlInstance(&update_);
 }
 
@@ -62,6 +98,7 @@ ApplicationShell::~ApplicationShell() {
 void ApplicationShell::applyLanguage() { qtTranslations_.use(resolveLanguage(localisation().currentLanguageCode())); }
 
 bool ApplicationShell::start(QQuickView& view) {
+    useSmallTextureAtlas();
     initLocalisationAndWait(services_);
     // For a start-up language equal to the initial "en", which announces no change.
     applyLanguage();
@@ -76,14 +113,8 @@ bool ApplicationShell::start(QQuickView& view) {
     if (!usePublicSans(services_.assetRoot)) {
         qWarning("The Public Sans font was not found under %s", qPrintable(services_.assetRoot));
     }
-    // Qt takes the style once per process, before the first QML that imports the controls.
-    static const bool styleSet = [] {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        return true;
-    }();
-    (void)styleSet;
-    // The library's QML module lies in its own resources.
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    prepareEngine(*view.engine());
+    firstFrame_.watch(view);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QString::fromLatin1(kApplicationRootUrl)));
     if (view.status() != QQuickView::Ready || !view.rootObject()) {

@@ -9,11 +9,13 @@
 #include "core/review_controller.h"
 #include "shell/platform.h"
 #include "shell/qt/event_loop_dispatcher.h"
+#include "shell/qt/first_frame.h"
 #include "shell/qt/frame_appearance.h"
 #include "shell/qt/localisation_adapter.h"
 #include "shell/qt/qt_own_translations.h"
 #include "shell/qt/update_adapter.h"
 
+class QQmlEngine;
 class QQuickView;
 
 namespace tallyvane {
@@ -61,11 +63,17 @@ private:
     QtOwnTranslations qtTranslations_;
     Observable<std::string>::SubscriptionId languageSubscription_;
     FrameAppearance appearance_;
+    FirstFrame firstFrame_;
     UpdateAdapter update_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> adapter_;
     std::unique_ptr<LocalisationAdapter> localisationFace_;
 };
+
+// Starts reading the Application root and everything it imports into `engine` on the
+// engine's loading thread, and returns at once: a view built on the engine afterwards finds the
+// types ready. Sets the controls' style first. Calling it again for the same engine does nothing.
+void preloadInterface(QQmlEngine& engine);
 
 // Registers every Public Sans file under <assetRoot>/assets/fonts and makes the family the
 // application's font. False when no file could be registered (the system font stays).

@@ -94,9 +94,9 @@ private:
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    // Answers the pending version request.
+    // Answers the pending version request, which goes out once the first frame is up.
     void answerVersionRequest(int status, const std::string& body) {
-        QCOMPARE(http_->requests.size(), 1u);
+        QTRY_COMPARE(http_->requests.size(), 1u);
         http_->requests.front().done(HttpResponse{true, status, body});
     }
 
@@ -227,6 +227,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, body);
         QVERIFY(start());
+        QCOMPARE(http_->requests.size(), 0u);  // held back until the first frame
         QVERIFY(showView());
         auto* button = find("updateButton");
         QVERIFY(!button->isVisible());  // pending
@@ -237,6 +238,7 @@ private slots:
     void updateButtonOpensTheDialogAndTheDownload() {
         QVERIFY(start());
         QVERIFY(showView());
+        QTRY_COMPARE(http_->requests.size(), 1u);
         QVERIFY(QString::fromStdString(http_->requests.at(0).url).endsWith(QStringLiteral("/downloads/tallyvane.version")));
         answerVersionRequest(200, " 1.0.4+7\n");
         auto* button = find("updateButton");

@@ -18,6 +18,8 @@ ResultsViewHarness::ResultsViewHarness() {
     LocalisationAdapter::setQmlInstance(localisation_.get());
     appearance_ = std::make_unique<FrameAppearance>(nullptr);
     FrameAppearance::setQmlInstance(appearance_.get());
+    firstFrame_ = std::make_unique<FirstFrame>(nullptr);
+    FirstFrame::setQmlInstance(firstFrame_.get());
     controller_ = std::make_unique<ReviewController>(dispatcher_, madeUpTool());
     review_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
     ReviewControllerAdapter::setQmlInstance(review_.get());
@@ -27,6 +29,7 @@ ResultsViewHarness::~ResultsViewHarness() {
     engine_.reset();
     review_.reset();
     controller_.reset();
+    firstFrame_.reset();
     appearance_.reset();
     localisation_.reset();
     resetLocalisation();
@@ -42,7 +45,22 @@ QQuickWindow* ResultsViewHarness::open() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->load(QUrl::fromLocalFile(QStringLiteral(TALLYVANE_RESULTS_VIEW_WINDOW)));
-    return engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    auto* window = engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    if (!window) return nullptr;
+    firstFrame_->watch(*window);
+    // The view builds its page once the first frame is up and the page's type has been read
+    // in the background, as the program does long before its first result.
+    const QObject* view = window->findChild<QObject*>(QStringLiteral("resultsView"));
+    QElapsedTimer waited;
+    waited.start();
+    while (view && !view->property("page").value<QObject*>()) {
+        if (waited.elapsed() > 10000) {
+            qWarning("The results page was not built");
+            return nullptr;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    return window;
 }
 
 bool ResultsViewHarness::runWith(int size) {

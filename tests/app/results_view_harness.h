@@ -11,6 +11,7 @@
 #include "core/qt/review_controller_adapter.h"
 #include "core/review_controller.h"
 #include "shell/qt/event_loop_dispatcher.h"
+#include "shell/qt/first_frame.h"
 #include "shell/qt/frame_appearance.h"
 #include "shell/qt/localisation_adapter.h"
 #include "tests/state/fake_services.h"
@@ -44,6 +45,7 @@ private:
     EventLoopDispatcher dispatcher_;
     std::unique_ptr<LocalisationAdapter> localisation_;
     std::unique_ptr<FrameAppearance> appearance_;
+    std::unique_ptr<FirstFrame> firstFrame_;
     std::unique_ptr<ReviewController> controller_;
     std::unique_ptr<ReviewControllerAdapter> review_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
