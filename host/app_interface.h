@@ -2,9 +2,10 @@
  * either side builds on its own and a mismatch is caught by the version number.
  *
  * The host loads the library from its "data" folder, checks tallyvane_app_interface_version,
- * hands over the native halves of the protected store and of the URL opener, then calls
- * tallyvane_app_main once, on the interface thread, after the engine (the Qt GUI application)
- * and the view exist. Everything runs on that thread; every callback below is made on it. */
+ * hands over the native halves of the protected store and of the URL opener, lets the library
+ * start loading its interface into the QML engine with tallyvane_app_preload, builds the view on
+ * that engine, then calls tallyvane_app_main once. All on the interface thread, after the Qt GUI
+ * application exists; every callback below is made on that thread. */
 #ifndef TALLYVANE_APP_INTERFACE_H
 #define TALLYVANE_APP_INTERFACE_H
 
@@ -12,7 +13,7 @@
 extern "C" {
 #endif
 
-#define TALLYVANE_APP_INTERFACE_VERSION 1
+#define TALLYVANE_APP_INTERFACE_VERSION 2
 
 #if defined(_WIN32)
 #define TALLYVANE_APP_EXPORT __declspec(dllexport)
@@ -42,7 +43,8 @@ typedef struct TallyvaneUrlOpener {
 
 typedef struct TallyvaneStartInfo {
     int interfaceVersion;          /* TALLYVANE_APP_INTERFACE_VERSION */
-    void* view;                    /* the host's QQuickView, hidden; the library puts its interface in it */
+    void* view;                    /* the host's QQuickView, hidden, built on the preloaded engine; the
+                                      library puts its interface in it */
     const char* dataFolder;        /* absolute path (UTF-8) of the "data" folder; the assets are in its "assets" */
     int argumentCount;             /* the command-line arguments without the program name, UTF-8; */
     const char* const* arguments;  /* passed on as the engine does, not read by the library */
@@ -54,6 +56,11 @@ TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void);
  * process. Without a store the language choice is not saved; without an opener nothing opens. */
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store);
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener);
+/* Starts reading the interface into `engine` (the host's QQmlEngine, on which the view will be
+ * built) on the engine's loading thread and returns at once, so that the reading overlaps the
+ * building of the view, whose graphics set-up takes a while. Called at most once, before
+ * tallyvane_app_main; the library reads whatever is still missing there. */
+TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine);
 /* Binds the services, loads the saved or the system's language (waiting for the store), creates
  * the controller and puts the interface into the view; returns 0 then. Non-zero when the
  * interface cannot start (the view is then left empty). Called once; does not show the view. */
@@ -62,6 +69,7 @@ TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info);
 typedef int (*TallyvaneInterfaceVersionFunction)(void);
 typedef void (*TallyvaneRegisterProtectedStoreFunction)(const TallyvaneProtectedStore*);
 typedef void (*TallyvaneRegisterUrlOpenerFunction)(const TallyvaneUrlOpener*);
+typedef void (*TallyvaneAppPreloadFunction)(void*);
 typedef int (*TallyvaneAppMainFunction)(const TallyvaneStartInfo*);
 
 #ifdef __cplusplus

@@ -20,8 +20,9 @@ std::optional<AppLibrary> AppLibrary::load(const QString& dataFolder) {
         library.resolve("tallyvane_register_protected_store"));
     app.registerUrlOpener_ =
         reinterpret_cast<TallyvaneRegisterUrlOpenerFunction>(library.resolve("tallyvane_register_url_opener"));
+    app.preload_ = reinterpret_cast<TallyvaneAppPreloadFunction>(library.resolve("tallyvane_app_preload"));
     app.main_ = reinterpret_cast<TallyvaneAppMainFunction>(library.resolve("tallyvane_app_main"));
-    if (!version || !app.registerProtectedStore_ || !app.registerUrlOpener_ || !app.main_) return std::nullopt;
+    if (!version || !app.registerProtectedStore_ || !app.registerUrlOpener_ || !app.preload_ || !app.main_) return std::nullopt;
     if (version() != TALLYVANE_APP_INTERFACE_VERSION) return std::nullopt;
     return app;
 }
@@ -29,6 +30,8 @@ std::optional<AppLibrary> AppLibrary::load(const QString& dataFolder) {
 void AppLibrary::registerProtectedStore(const TallyvaneProtectedStore& store) const { registerProtectedStore_(&store); }
 
 void AppLibrary::registerUrlOpener(const TallyvaneUrlOpener& opener) const { registerUrlOpener_(&opener); }
+
+void AppLibrary::preload(QQmlEngine& engine) const { preload_(&engine); }
 
 bool AppLibrary::start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const {
     const QByteArray folder = QDir(dataFolder).absolutePath().toUtf8();

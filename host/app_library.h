@@ -8,6 +8,7 @@
 
 #include "host/app_interface.h"
 
+class QQmlEngine;
 class QQuickView;
 
 namespace tallyvane::host {
@@ -17,7 +18,7 @@ namespace tallyvane::host {
 
 class AppLibrary {
 public:
-    // Loads <dataFolder>/<appLibraryFileName> and finds its four entry points. Nothing when the
+    // Loads <dataFolder>/<appLibraryFileName> and finds its five entry points. Nothing when the
     // file is missing or cannot be loaded, an entry point is missing, or the library speaks
     // another interface version. The library is never unloaded: what it builds lives as long
     // as the process.
@@ -25,6 +26,8 @@ public:
 
     void registerProtectedStore(const TallyvaneProtectedStore& store) const;
     void registerUrlOpener(const TallyvaneUrlOpener& opener) const;
+    // Lets the library start reading its interface into `engine`, on which the view is built next.
+    void preload(QQmlEngine& engine) const;
     // Runs the entry point with the view (hidden) and the arguments; whether the interface was
     // handed to the view.
     [[nodiscard]] bool start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const;
@@ -34,6 +37,7 @@ private:
 
     TallyvaneRegisterProtectedStoreFunction registerProtectedStore_ = nullptr;
     TallyvaneRegisterUrlOpenerFunction registerUrlOpener_ = nullptr;
+    TallyvaneAppPreloadFunction preload_ = nullptr;
     TallyvaneAppMainFunction main_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "host/host_window.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
 #include <cstdio>
@@ -26,11 +27,22 @@ HostWindow::~HostWindow() = default;
 
 bool HostWindow::create(const QString& title, const WindowRect& logical) {
     view_.reset();
+    engine_.reset();
     QScreen* screen = QGuiApplication::screenAt(QPoint(logical.x, logical.y));
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return false;
 
-    auto view = std::make_unique<QQuickView>();
+    // The engine and the library come first: the library's interface then loads on the
+    // engine's loading thread while the view sets up its graphics, which takes a while.
+    engine_ = std::make_unique<QQmlEngine>();
+    const auto library = AppLibrary::load(start_.dataFolder);
+    if (library) {
+        library->registerProtectedStore(protectedStorePlugin());
+        library->registerUrlOpener(urlLauncherPlugin());
+        library->preload(*engine_);
+    }
+
+    auto view = std::make_unique<QQuickView>(engine_.get(), nullptr);
     view->setTitle(title);
     view->setScreen(screen);
     // Qt places windows in device-independent pixels: the physical rectangle over the ratio.
@@ -43,7 +55,7 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
     view_ = std::move(view);
     if (windowCreated_) windowCreated_(*view_);
 
-    if (!startEngine()) {
+    if (!library || !library->start(*view_, start_.dataFolder, start_.arguments)) {
         std::cerr << "Failed to create view controller." << std::endl;
         view_.reset();
         return false;
@@ -62,14 +74,6 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
     // The interface is in place, so the first frame drawn is the application's.
     view_->show();
     return true;
-}
-
-bool HostWindow::startEngine() {
-    const auto library = AppLibrary::load(start_.dataFolder);
-    if (!library) return false;
-    library->registerProtectedStore(protectedStorePlugin());
-    library->registerUrlOpener(urlLauncherPlugin());
-    return library->start(*view_, start_.dataFolder, start_.arguments);
 }
 
 }  // namespace tallyvane::host

@@ -12,6 +12,7 @@
 
 #include "host/window_geometry.h"
 
+class QQmlEngine;
 class QQuickView;
 class QScreen;
 class QWindow;
@@ -53,11 +54,12 @@ signals:
     void firstFrameDrawn();
 
 private:
-    [[nodiscard]] bool startEngine();
-
     EngineStart start_;
     QElapsedTimer sinceStart_;
     std::function<void(QWindow&)> windowCreated_;
+    // Built before the view, so that the interface loads while the view is built; destroyed
+    // after it.
+    std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickView> view_;
 };
 

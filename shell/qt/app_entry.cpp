@@ -1,5 +1,6 @@
 // The application library's exported entry points (host/app_interface.h).
 #include <QDir>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <memory>
 #include <optional>
@@ -55,6 +56,10 @@ TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProt
 
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener) {
     if (opener) tallyvane::nativeHalves().urlOpener = *opener;
+}
+
+TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine) {
+    if (engine) tallyvane::preloadInterface(*static_cast<QQmlEngine*>(engine));
 }
 
 TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info) {
