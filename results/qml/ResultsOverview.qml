@@ -3,30 +3,40 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Tallyvane
 
-ColumnLayout {
+Column {
     id: overview
 
     signal reportRequested()
     signal csvRequested()
 
+    // Places the parts now rather than at the next polish, so that the page's list measures
+    // the overview at its true height when it fills the screen with a new result's entries.
+    function settle(): void {
+        metricGrid.forceLayout()
+        buttons.forceLayout()
+        forceLayout()
+    }
+
     objectName: "resultsOverview"
-    spacing: 0
 
     MetricGrid {
-        Layout.fillWidth: true
+        id: metricGrid
+
+        width: parent.width
         metrics: Review.metrics
     }
     SummaryText {
-        Layout.fillWidth: true
-        Layout.topMargin: 8
+        width: parent.width
+        topPadding: 8
         summary: Review.summary
     }
     OutputButtons {
-        Layout.fillWidth: true
-        Layout.topMargin: 12
+        id: buttons
+
+        width: parent.width
+        topPadding: 12
         canExportCsv: Review.shownTableIndex >= 0
         onReportRequested: overview.reportRequested()
         onCsvRequested: overview.csvRequested()

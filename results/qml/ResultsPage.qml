@@ -111,6 +111,8 @@ ListView {
     // A new result is read from its top, the margin above it included (which
     // positionViewAtBeginning leaves out).
     function showTop(): void {
+        const overview = itemAtIndex(entries.indexOfKind("overview"))
+        if (overview) overview.settle()
         positionViewAtBeginning()
         contentY = originY - topMargin
     }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -53,6 +54,15 @@ void initLocalisationAndWait(const ShellServices& services) {
         loop.quit();
     });
     if (!finished) loop.exec();
+}
+
+// Public Sans has no arrows, so the first text with one (every change's "before → after") has
+// Qt look up a fallback font: some milliseconds of font configuration, which would otherwise
+// fall on the turn that shows the first result.
+void findArrowFallback() {
+    QFont detail = QGuiApplication::font();
+    detail.setPixelSize(13);
+    (void)QFontMetricsF(detail).horizontalAdvance(QStringLiteral("\u2192"));
 }
 
 }  // namespace
@@ -115,6 +125,8 @@ bool ApplicationShell::start(QQuickView& view) {
     }
     prepareEngine(*view.engine());
     firstFrame_.watch(view);
+    QObject::connect(&firstFrame_, &FirstFrame::drawnChanged, &firstFrame_, findArrowFallback,
+                     Qt::SingleShotConnection);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QString::fromLatin1(kApplicationRootUrl)));
     if (view.status() != QQuickView::Ready || !view.rootObject()) {
