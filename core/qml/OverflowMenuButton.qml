@@ -1,9 +1,8 @@
 pragma ComponentBehavior: Bound
-// The narrow header bar's "More" button: a menu with one entry per tool action, in order,
-// each showing the action's menu text or else its label.
+// The narrow header bar's "More" button: opens the menu of the tool actions (MoreMenu), built
+// afresh at each opening.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tallyvane
 
 ToolButton {
@@ -21,25 +20,6 @@ ToolButton {
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
-    onClicked: menu.open()
-
-    Menu {
-        id: menu
-
-        objectName: "moreMenu"
-        y: button.height
-        Material.background: Theme.surface
-
-        Repeater {
-            model: button.actions
-
-            MenuItem {
-                required property ToolAction modelData
-
-                implicitHeight: 48
-                text: modelData.menuText !== "" ? modelData.menuText : modelData.text
-                onTriggered: modelData.trigger()
-            }
-        }
-    }
+    // The menu's type is read at the first opening, so that the start does not wait for it.
+    onClicked: Qt.createComponent("MoreMenu.qml").createObject(button, { actions: button.actions }).open()
 }

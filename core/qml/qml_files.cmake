@@ -3,7 +3,7 @@
 # folder. Their place in the resources names the folder: qrc:/Tallyvane/core/qml/<file>.
 set(TALLYVANE_MAIN_SCREEN_QML
   DropDownEditor ErrorBox FieldOutline FileCard FormButton FormCard FormPanel HeaderBar
-  MainScreen NumberEditor OptionEditor OptionsCard OverflowMenuButton PickDialog PrivacyNote
+  MainScreen MoreMenu NumberEditor OptionEditor OptionsCard OverflowMenuButton PickDialog PrivacyNote
   ResultsArea ResultsScreen RunButton StepDisc ToolAction ToolActionButton
 )
 list(TRANSFORM TALLYVANE_MAIN_SCREEN_QML PREPEND core/qml/)

@@ -1,9 +1,7 @@
-// The header bar's Language button: a menu of the 17 languages by their native names, built
-// afresh at each opening, with a check mark on the one in use. Choosing one, also the one in
-// use, loads and saves it.
+// The header bar's Language button: opens the menu of the languages (LanguageMenu), built
+// afresh at each opening.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tallyvane
 
 ToolButton {
@@ -24,33 +22,6 @@ ToolButton {
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
-    onClicked: menuComponent.createObject(button).open()
-
-    Component {
-        id: menuComponent
-
-        Menu {
-            id: menu
-
-            objectName: "languageMenu"
-            y: button.height
-            Material.background: Theme.surface
-            onClosed: destroy()
-
-            Repeater {
-                model: Localisation.languages
-
-                MenuItem {
-                    required property string code
-                    required property string nativeName
-                    required property bool current
-
-                    text: nativeName
-                    checkable: true
-                    checked: current
-                    onTriggered: Localisation.setLanguage(code)
-                }
-            }
-        }
-    }
+    // The menu's type is read at the first opening, so that the start does not wait for it.
+    onClicked: Qt.createComponent("LanguageMenu.qml").createObject(button).open()
 }

@@ -22,9 +22,9 @@ Button {
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
-    // The dialog is made at its first opening: most starts never need it.
+    // The dialog, and its type, are read at its first opening: most starts never need it.
     onClicked: {
-        if (!dialog) dialog = dialogComponent.createObject(button)
+        if (!dialog) dialog = Qt.createComponent("UpdateDialog.qml").createObject(button)
         dialog.open()
     }
 
@@ -36,11 +36,5 @@ Button {
         function onDrawnChanged() { Update.check(button.toolId) }
     }
 
-    property UpdateDialog dialog: null
-
-    Component {
-        id: dialogComponent
-
-        UpdateDialog {}
-    }
+    property QtObject dialog: null
 }

@@ -2,7 +2,7 @@
 # library's module where it makes the module: Qt builds compiled QML only by rules of that
 # folder. Their place in the resources names the folder: qrc:/Tallyvane/shell/qml/<file>.
 set(TALLYVANE_FRAME_QML
-  AppIcon Application I18n LanguageButton MessageBar ProductMark Theme TransientMessages UpdateButton UpdateDialog
+  AppIcon Application I18n LanguageButton LanguageMenu MessageBar ProductMark Theme TransientMessages UpdateButton UpdateDialog
 )
 list(TRANSFORM TALLYVANE_FRAME_QML PREPEND shell/qml/)
 list(TRANSFORM TALLYVANE_FRAME_QML APPEND .qml)
