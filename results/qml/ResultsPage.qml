@@ -104,6 +104,9 @@ ListView {
     topMargin: margin
     bottomMargin: margin
     reuseItems: true
+    // Nothing is built beyond the edges: entries held in reserve there are built in the same
+    // turn as those in sight, which doubles the work of showing a new result.
+    cacheBuffer: 0
     Accessible.role: Accessible.List
     Accessible.name: "Results"
     ScrollBar.vertical: ScrollBar {}
