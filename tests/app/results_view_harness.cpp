@@ -1,9 +1,8 @@
 #include "results_view_harness.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickStyle>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "made_up_result.h"
 #include "shell/localisation.h"
@@ -51,14 +50,9 @@ QQuickWindow* ResultsViewHarness::open() {
     // The view builds its page once the first frame is up and the page's type has been read
     // in the background, as the program does long before its first result.
     const QObject* view = window->findChild<QObject*>(QStringLiteral("resultsView"));
-    QElapsedTimer waited;
-    waited.start();
-    while (view && !view->property("page").value<QObject*>()) {
-        if (waited.elapsed() > 10000) {
-            qWarning("The results page was not built");
-            return nullptr;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    if (view && !QTest::qWaitFor([view] { return view->property("page").value<QObject*>() != nullptr; }, 10000)) {
+        qWarning("The results page was not built");
+        return nullptr;
     }
     return window;
 }
@@ -72,11 +66,7 @@ bool ResultsViewHarness::runWith(int size) {
     if (finished.isEmpty() && !finished.wait(20000)) return false;
     // The page builds the entries of a new result in a turn of its own.
     const QObject* page = engine_->rootObjects().first()->findChild<QObject*>(QStringLiteral("resultsPage"));
-    QElapsedTimer waited;
-    waited.start();
-    while (page && page->property("settling").toBool() && waited.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
+    if (page) (void)QTest::qWaitFor([page] { return !page->property("settling").toBool(); }, 10000);
     return finished.first().first().toBool();
 }
 
