@@ -11,6 +11,7 @@
 #include "host/app_library.h"
 #include "host/plugins/protected_store_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
+#include "host/render_loop.h"
 
 namespace tallyvane::host {
 
@@ -42,6 +43,7 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
         library->preload(*engine_);
     }
 
+    chooseRenderLoop();
     auto view = std::make_unique<QQuickView>(engine_.get(), nullptr);
     view->setTitle(title);
     view->setScreen(screen);

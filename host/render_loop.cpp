@@ -1,0 +1,44 @@
+#include "host/render_loop.h"
+
+#include <QOffscreenSurface>
+#include <QQuickWindow>
+#include <QtGui/qtguiglobal.h>
+
+#if QT_CONFIG(opengl)
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#endif
+
+#include "host/software_renderer.h"
+
+namespace tallyvane::host {
+namespace {
+
+#if QT_CONFIG(opengl)
+// The GL_RENDERER of the default OpenGL context, or empty when none can be made current.
+QByteArray openGlRenderer() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface)) return {};
+    QByteArray renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    return renderer;
+}
+#endif
+
+}  // namespace
+
+void chooseRenderLoop() {
+#if QT_CONFIG(opengl)
+    if (qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) return;
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL) return;
+    // Loading the driver here costs nothing extra: the first window would load it anyway.
+    const QByteArray renderer = openGlRenderer();
+    if (isSoftwareRenderer(std::string_view(renderer.constData(), static_cast<size_t>(renderer.size())))) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+#endif
+}
+
+}  // namespace tallyvane::host
