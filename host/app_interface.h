@@ -13,7 +13,7 @@
 extern "C" {
 #endif
 
-#define TALLYVANE_APP_INTERFACE_VERSION 2
+#define TALLYVANE_APP_INTERFACE_VERSION 3
 
 #if defined(_WIN32)
 #define TALLYVANE_APP_EXPORT __declspec(dllexport)
@@ -57,10 +57,11 @@ TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void);
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store);
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener);
 /* Starts reading the interface into `engine` (the host's QQmlEngine, on which the view will be
- * built) on the engine's loading thread and returns at once, so that the reading overlaps the
+ * built) on the engine's loading thread, and registering the fonts of `dataFolder` (as in
+ * TallyvaneStartInfo) on a worker thread, and returns at once, so that both overlap the
  * building of the view, whose graphics set-up takes a while. Called at most once, before
- * tallyvane_app_main; the library reads whatever is still missing there. */
-TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine);
+ * tallyvane_app_main; the library does there whatever is still missing. */
+TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFolder);
 /* Binds the services, loads the saved or the system's language (waiting for the store), creates
  * the controller and puts the interface into the view; returns 0 then. Non-zero when the
  * interface cannot start (the view is then left empty). Called once; does not show the view. */
@@ -69,7 +70,7 @@ TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info);
 typedef int (*TallyvaneInterfaceVersionFunction)(void);
 typedef void (*TallyvaneRegisterProtectedStoreFunction)(const TallyvaneProtectedStore*);
 typedef void (*TallyvaneRegisterUrlOpenerFunction)(const TallyvaneUrlOpener*);
-typedef void (*TallyvaneAppPreloadFunction)(void*);
+typedef void (*TallyvaneAppPreloadFunction)(void*, const char*);
 typedef int (*TallyvaneAppMainFunction)(const TallyvaneStartInfo*);
 
 #ifdef __cplusplus

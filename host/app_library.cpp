@@ -31,7 +31,9 @@ void AppLibrary::registerProtectedStore(const TallyvaneProtectedStore& store) co
 
 void AppLibrary::registerUrlOpener(const TallyvaneUrlOpener& opener) const { registerUrlOpener_(&opener); }
 
-void AppLibrary::preload(QQmlEngine& engine) const { preload_(&engine); }
+void AppLibrary::preload(QQmlEngine& engine, const QString& dataFolder) const {
+    preload_(&engine, QDir(dataFolder).absolutePath().toUtf8().constData());
+}
 
 bool AppLibrary::start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const {
     const QByteArray folder = QDir(dataFolder).absolutePath().toUtf8();

@@ -26,8 +26,9 @@ public:
 
     void registerProtectedStore(const TallyvaneProtectedStore& store) const;
     void registerUrlOpener(const TallyvaneUrlOpener& opener) const;
-    // Lets the library start reading its interface into `engine`, on which the view is built next.
-    void preload(QQmlEngine& engine) const;
+    // Lets the library start reading its interface into `engine`, on which the view is built
+    // next, and registering the fonts of `dataFolder`.
+    void preload(QQmlEngine& engine, const QString& dataFolder) const;
     // Runs the entry point with the view (hidden) and the arguments; whether the interface was
     // handed to the view.
     [[nodiscard]] bool start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const;

@@ -33,14 +33,15 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return false;
 
-    // The engine and the library come first: the library's interface then loads on the
-    // engine's loading thread while the view sets up its graphics, which takes a while.
+    // The engine and the library come first: the library then reads its interface on the
+    // engine's loading thread, and registers its fonts on a worker, while the view sets up its
+    // graphics, which takes a while.
     engine_ = std::make_unique<QQmlEngine>();
     const auto library = AppLibrary::load(start_.dataFolder);
     if (library) {
         library->registerProtectedStore(protectedStorePlugin());
         library->registerUrlOpener(urlLauncherPlugin());
-        library->preload(*engine_);
+        library->preload(*engine_, start_.dataFolder);
     }
 
     chooseRenderLoop();

@@ -4,6 +4,7 @@
 #include <QQuickView>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "host/app_interface.h"
 #include "shell/qt/application_shell.h"
@@ -15,15 +16,16 @@
 namespace tallyvane {
 namespace {
 
-// What the host handed over before the entry point ran.
-struct NativeHalves {
+// What the host handed over, and what the preload started, before the entry point ran.
+struct BeforeStart {
     std::optional<TallyvaneProtectedStore> store;
     std::optional<TallyvaneUrlOpener> urlOpener;
+    PreloadedInterface preloaded;
 };
 
-NativeHalves& nativeHalves() {
-    static NativeHalves halves;
-    return halves;
+BeforeStart& beforeStart() {
+    static BeforeStart before;
+    return before;
 }
 
 // The services and the shell live until the process ends; the library has no shutdown step,
@@ -31,8 +33,8 @@ NativeHalves& nativeHalves() {
 struct Process {
     explicit Process(const QString& dataFolder)
         : assets(dataFolder),
-          store(nativeHalves().store ? std::make_unique<HostProtectedStore>(*nativeHalves().store) : nullptr),
-          urlOpener(nativeHalves().urlOpener ? std::make_unique<HostUrlOpener>(*nativeHalves().urlOpener) : nullptr),
+          store(beforeStart().store ? std::make_unique<HostProtectedStore>(*beforeStart().store) : nullptr),
+          urlOpener(beforeStart().urlOpener ? std::make_unique<HostUrlOpener>(*beforeStart().urlOpener) : nullptr),
           shell(ShellServices{&assets, &locales, store.get(), &http, urlOpener.get(), dataFolder}) {}
 
     QtAssetReader assets;
@@ -51,15 +53,17 @@ extern "C" {
 TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void) { return TALLYVANE_APP_INTERFACE_VERSION; }
 
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store) {
-    if (store) tallyvane::nativeHalves().store = *store;
+    if (store) tallyvane::beforeStart().store = *store;
 }
 
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener) {
-    if (opener) tallyvane::nativeHalves().urlOpener = *opener;
+    if (opener) tallyvane::beforeStart().urlOpener = *opener;
 }
 
-TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine) {
-    if (engine) tallyvane::preloadInterface(*static_cast<QQmlEngine*>(engine));
+TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFolder) {
+    if (!engine || !dataFolder) return;
+    tallyvane::beforeStart().preloaded = tallyvane::preloadInterface(
+        *static_cast<QQmlEngine*>(engine), QDir::cleanPath(QString::fromUtf8(dataFolder)));
 }
 
 TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info) {
@@ -69,7 +73,9 @@ TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info) {
         return 1;
     }
     process = new tallyvane::Process(QDir::cleanPath(QString::fromUtf8(info->dataFolder)));
-    return process->shell.start(*static_cast<QQuickView*>(info->view)) ? 0 : 1;
+    return process->shell.start(*static_cast<QQuickView*>(info->view), std::move(tallyvane::beforeStart().preloaded))
+               ? 0
+               : 1;
 }
 
 }  // extern "C"

@@ -67,22 +67,34 @@ void findArrowFallback() {
 
 }  // namespace
 
-void preloadInterface(QQmlEngine& engine) {
-    if (engine.property(kPreloadedProperty).toBool()) return;
+PreloadedInterface preloadInterface(QQmlEngine& engine, const QString& assetRoot) {
+    if (engine.property(kPreloadedProperty).toBool()) return {};
     engine.setProperty(kPreloadedProperty, true);
+    PreloadedInterface preloaded;
+    // Registering the fonts reads the system's font configuration first: some milliseconds
+    // that need neither the engine nor the interface thread.
+    preloaded.publicSans = std::async(std::launch::async, [assetRoot] { return registerPublicSans(assetRoot); });
     prepareEngine(engine);
     // The component lives as long as the engine, so that the types it loads stay in the
     // engine's cache until the view asks for them.
     new QQmlComponent(&engine, QUrl(QString::fromLatin1(kApplicationRootUrl)), QQmlComponent::Asynchronous, &engine);
+    return preloaded;
 }
 
-bool usePublicSans(const QString& assetRoot) {
+bool registerPublicSans(const QString& assetRoot) {
     const QDir fonts(QDir(assetRoot).filePath(QStringLiteral("assets/fonts")));
     bool registered = false;
     for (const QString& file : fonts.entryList({QStringLiteral("PublicSans-*.ttf")}, QDir::Files)) {
         if (QFontDatabase::addApplicationFont(fonts.filePath(file)) >= 0) registered = true;
     }
-    if (registered) QGuiApplication::setFont(QFont(QString::fromLatin1(kFontFamily)));
+    return registered;
+}
+
+void usePublicSansFont() { QGuiApplication::setFont(QFont(QString::fromLatin1(kFontFamily))); }
+
+bool usePublicSans(const QString& assetRoot) {
+    const bool registered = registerPublicSans(assetRoot);
+    if (registered) usePublicSansFont();
     return registered;
 }
 
@@ -107,7 +119,7 @@ ApplicationShell::~ApplicationShell() {
 
 void ApplicationShell::applyLanguage() { qtTranslations_.use(resolveLanguage(localisation().currentLanguageCode())); }
 
-bool ApplicationShell::start(QQuickView& view) {
+bool ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded) {
     useSmallTextureAtlas();
     initLocalisationAndWait(services_);
     // For a start-up language equal to the initial "en", which announces no change.
@@ -120,7 +132,11 @@ bool ApplicationShell::start(QQuickView& view) {
     localisationFace_ = std::make_unique<LocalisationAdapter>(localisation());
     LocalisationAdapter::setQmlInstance(localisationFace_.get());
 
-    if (!usePublicSans(services_.assetRoot)) {
+    const bool fontsRegistered =
+        preloaded.publicSans.valid() ? preloaded.publicSans.get() : registerPublicSans(services_.assetRoot);
+    if (fontsRegistered) {
+        usePublicSansFont();
+    } else {
         qWarning("The Public Sans font was not found under %s", qPrintable(services_.assetRoot));
     }
     prepareEngine(*view.engine());

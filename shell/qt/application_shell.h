@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <future>
 #include <memory>
 
 #include "core/qt/review_controller_adapter.h"
@@ -33,6 +34,12 @@ struct ShellServices {
 // The address of the Application root in the library's resources.
 inline constexpr const char* kApplicationRootUrl = "qrc:/Tallyvane/shell/qml/Application.qml";
 
+// What preloadInterface started: the Public Sans files being registered on a worker thread
+// (registerPublicSans); empty when nothing was started.
+struct PreloadedInterface {
+    std::future<bool> publicSans;
+};
+
 class ApplicationShell {
 public:
     explicit ApplicationShell(ShellServices services);
@@ -43,8 +50,9 @@ public:
     // The start-up steps in order, each finished before the next: localisation (waiting for
     // the protected store without a time limit), the Review controller, then the Application
     // root in the view with the window title it names. False, with the reasons as warnings,
-    // when the root cannot be built. Does not show the view.
-    [[nodiscard]] bool start(QQuickView& view);
+    // when the root cannot be built. Does not show the view. Takes the fonts from `preloaded`
+    // when preloadInterface started them, and registers them itself otherwise.
+    [[nodiscard]] bool start(QQuickView& view, PreloadedInterface preloaded = {});
 
     [[nodiscard]] ReviewController* controller() { return controller_.get(); }
 
@@ -71,12 +79,19 @@ private:
 };
 
 // Starts reading the Application root and everything it imports into `engine` on the
-// engine's loading thread, and returns at once: a view built on the engine afterwards finds the
-// types ready. Sets the controls' style first. Calling it again for the same engine does nothing.
-void preloadInterface(QQmlEngine& engine);
+// engine's loading thread, and registering the fonts under `assetRoot` on a worker thread, and
+// returns at once: a view built on the engine afterwards finds the types ready. Sets the
+// controls' style first. Calling it again for the same engine starts nothing.
+[[nodiscard]] PreloadedInterface preloadInterface(QQmlEngine& engine, const QString& assetRoot);
 
-// Registers every Public Sans file under <assetRoot>/assets/fonts and makes the family the
-// application's font. False when no file could be registered (the system font stays).
+// Registers every Public Sans file under <assetRoot>/assets/fonts; false when none could be
+// registered. Safe on any thread, as Qt's font database is.
+bool registerPublicSans(const QString& assetRoot);
+
+// Makes the Public Sans family the application's font; on the interface thread.
+void usePublicSansFont();
+
+// Both of the above. False when no file could be registered (the system font stays).
 bool usePublicSans(const QString& assetRoot);
 
 }  // namespace tallyvane
