@@ -44,8 +44,11 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
         library->preload(*engine_, start_.dataFolder);
     }
 
-    chooseRenderLoop();
-    auto view = std::make_unique<QQuickView>(engine_.get(), nullptr);
+    std::unique_ptr<QQuickView> view;
+    {
+        const RenderLoopChoice renderLoop;
+        view = std::make_unique<QQuickView>(engine_.get(), nullptr);
+    }
     view->setTitle(title);
     view->setScreen(screen);
     // Qt places windows in device-independent pixels: the physical rectangle over the ratio.

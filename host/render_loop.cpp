@@ -3,6 +3,7 @@
 #include <QOffscreenSurface>
 #include <QQuickWindow>
 #include <QtGui/qtguiglobal.h>
+#include <string_view>
 
 #if QT_CONFIG(opengl)
 #include <QOpenGLContext>
@@ -29,16 +30,27 @@ QByteArray openGlRenderer() {
 
 }  // namespace
 
-void chooseRenderLoop() {
+RenderLoopChoice::RenderLoopChoice() {
 #if QT_CONFIG(opengl)
     if (qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) return;
     if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL) return;
     // Loading the driver here costs nothing extra: the first window would load it anyway.
     const QByteArray renderer = openGlRenderer();
-    if (isSoftwareRenderer(std::string_view(renderer.constData(), static_cast<size_t>(renderer.size())))) {
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
+    if (!isSoftwareRenderer(std::string_view(renderer.constData(), static_cast<size_t>(renderer.size())))) return;
+    set("QSG_RENDER_LOOP", "basic");
+    // Qt would make one more throwaway context to learn whether its render thread is safe
+    // with this driver: moot for the basic loop.
+    if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")) set("QT_OPENGL_NO_SANITY_CHECK", "1");
 #endif
+}
+
+RenderLoopChoice::~RenderLoopChoice() {
+    for (const char* name : set_) qunsetenv(name);
+}
+
+void RenderLoopChoice::set(const char* name, const QByteArray& value) {
+    qputenv(name, value);
+    set_.push_back(name);
 }
 
 }  // namespace tallyvane::host
