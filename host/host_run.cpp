@@ -46,10 +46,13 @@ int runHost(int& argc, char** argv, HostRun run) {
     QGuiApplication::setOrganizationName(QStringLiteral("Orlenwick"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.3"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quenmoor"));
-    QGuiApplication::setWindowIcon(applicationIcon());
 
     const QString dataFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
     HostWindow window({dataFolder, std::move(run.arguments)}, run.sinceStart, std::move(run.windowCreated));
+    // The icon waits for the first frame: reading it makes Qt decode every size and load its
+    // image format plug-ins, some milliseconds that the first frame need not wait for.
+    QObject::connect(&window, &HostWindow::firstFrameDrawn, &window,
+                     [] { QGuiApplication::setWindowIcon(applicationIcon()); });
     const bool created = window.create(QStringLiteral("Quenmoor"), kFirstWindowRect);
     qInstallMessageHandler(previousHandler);
     if (!created) return 1;
