@@ -1,39 +1,93 @@
 #include "shell/qt/keychain_store.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QThread>
 #include <qt6keychain/keychain.h>
 
 #include <utility>
 
 namespace tallyvane {
 
-KeychainStore::KeychainStore(QString serviceName) : serviceName_(std::move(serviceName)) {}
+// Where the keychain's answers go back to: an object of the store's thread, kept alive by the
+// answers on their way, and whether the store still wants them.
+struct KeychainStore::Replies {
+    std::unique_ptr<QObject, void (*)(QObject*)> context{new QObject, [](QObject* object) { object->deleteLater(); }};
+    bool wanted = true;  // read and written on the store's thread only
+};
+
+namespace {
+
+QThread* keychainThread = nullptr;
+
+void stopKeychainThread() {
+    keychainThread->quit();
+    // A call stuck in the keychain must not hold up the program's exit.
+    keychainThread->wait(QDeadlineTimer(3000));
+}
+
+// QtKeychain queues the jobs of the whole process in one object, which belongs to the thread
+// that first starts a job: every store runs its jobs on this one thread. The thread ends with
+// the application object; without one it is left to the end of the process.
+QObject* keychainContext() {
+    static QObject* const context = [] {
+        keychainThread = new QThread;
+        keychainThread->setObjectName(QStringLiteral("Keychain"));
+        auto* object = new QObject;
+        object->moveToThread(keychainThread);
+        keychainThread->start();
+        if (QCoreApplication::instance()) qAddPostRoutine(&stopKeychainThread);
+        return object;
+    }();
+    return context;
+}
+
+template <class Value>
+void answer(const std::shared_ptr<KeychainStore::Replies>& replies, std::function<void(Value)> done, Value value) {
+    QMetaObject::invokeMethod(replies->context.get(), [replies, done = std::move(done), value = std::move(value)] {
+        if (replies->wanted) done(value);
+    });
+}
+
+}  // namespace
+
+KeychainStore::KeychainStore(QString serviceName)
+    : serviceName_(std::move(serviceName)), replies_(std::make_shared<Replies>()) {}
+
+KeychainStore::~KeychainStore() { replies_->wanted = false; }
 
 void KeychainStore::read(const std::string& key, std::function<void(std::optional<std::string>)> done) {
-    auto* job = new QKeychain::ReadPasswordJob(serviceName_);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(QString::fromStdString(key));
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* finished) {
-        auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(finished);
-        if (readJob->error() != QKeychain::NoError) {
-            done(std::nullopt);
-            return;
-        }
-        done(readJob->textData().toStdString());
+    QMetaObject::invokeMethod(keychainContext(), [service = serviceName_, key = QString::fromStdString(key),
+                                                  replies = replies_, done = std::move(done)] {
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, job, [replies, done](QKeychain::Job* finished) {
+            auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(finished);
+            std::optional<std::string> value;
+            if (readJob->error() == QKeychain::NoError) value = readJob->textData().toStdString();
+            answer(replies, done, std::move(value));
+        });
+        job->start();
     });
-    job->start();
 }
 
 void KeychainStore::write(const std::string& key, const std::string& value, std::function<void(bool)> done) {
-    auto* job = new QKeychain::WritePasswordJob(serviceName_);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(QString::fromStdString(key));
-    job->setTextData(QString::fromStdString(value));
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* finished) {
-        done(finished->error() == QKeychain::NoError);
+    QMetaObject::invokeMethod(keychainContext(), [service = serviceName_, key = QString::fromStdString(key),
+                                                  value = QString::fromStdString(value), replies = replies_,
+                                                  done = std::move(done)] {
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        job->setTextData(value);
+        QObject::connect(job, &QKeychain::Job::finished, job, [replies, done](QKeychain::Job* finished) {
+            answer(replies, done, finished->error() == QKeychain::NoError);
+        });
+        job->start();
     });
-    job->start();
 }
 
 }  // namespace tallyvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "shell/platform.h"
 
@@ -10,15 +11,26 @@ namespace tallyvane {
 // Entries live under one service name. Any failure of the keychain, including a missing or
 // locked one, reads as an absent value and a write that did not happen; values never fall
 // back to a plain-text file.
+//
+// The keychain is talked to on a thread of its own: loading its client library and the first
+// round trip to the service take milliseconds that a program starting up need not wait for.
+// Completions are made on the thread that created the store, in the order of the calls; those
+// still due when the store is destroyed are dropped.
 class KeychainStore final : public ProtectedStore {
 public:
     explicit KeychainStore(QString serviceName = QStringLiteral("Tallyvane"));
+    ~KeychainStore() override;
+    KeychainStore(const KeychainStore&) = delete;
+    KeychainStore& operator=(const KeychainStore&) = delete;
 
     void read(const std::string& key, std::function<void(std::optional<std::string>)> done) override;
     void write(const std::string& key, const std::string& value, std::function<void(bool)> done) override;
 
+    struct Replies;
+
 private:
     QString serviceName_;
+    std::shared_ptr<Replies> replies_;
 };
 
 }  // namespace tallyvane

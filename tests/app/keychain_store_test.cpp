@@ -2,22 +2,30 @@
 // against no service at all.
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <optional>
 
 #include "shell/qt/keychain_store.h"
 
 namespace {
 
+// The keychain is talked to on another thread; its answers come back on the caller's.
 std::optional<std::string> readKey(tallyvane::ProtectedStore& store, const std::string& key) {
     std::optional<std::optional<std::string>> answer;
-    store.read(key, [&](std::optional<std::string> value) { answer = std::move(value); });
+    store.read(key, [&](std::optional<std::string> value) {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) qFatal("answered on another thread");
+        answer = std::move(value);
+    });
     if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) qFatal("the keychain never answered a read");
     return *answer;
 }
 
 bool writeKey(tallyvane::ProtectedStore& store, const std::string& key, const std::string& value) {
     std::optional<bool> answer;
-    store.write(key, value, [&](bool written) { answer = written; });
+    store.write(key, value, [&](bool written) {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) qFatal("answered on another thread");
+        answer = written;
+    });
     if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) qFatal("the keychain never answered a write");
     return *answer;
 }
@@ -51,6 +59,19 @@ private slots:
         // Another service name sees none of these entries.
         tallyvane::KeychainStore other(QStringLiteral("Tallyvane other test"));
         QCOMPARE(readKey(other, "ow.lang.v1"), std::nullopt);
+    }
+
+    void answersToAStoreDestroyedMeanwhileAreDropped() {
+        bool answered = false;
+        {
+            tallyvane::KeychainStore destroyed(QStringLiteral("Tallyvane test"));
+            destroyed.read("ow.lang.v1", [&](std::optional<std::string>) { answered = true; });
+            destroyed.write("ow.other.v1", "x", [&](bool) { answered = true; });
+        }
+        // The keychain answers in order: this store's answer comes after the dropped ones.
+        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        readKey(store, "ow.lang.v1");
+        QVERIFY(!answered);
     }
 
     void storeWithoutServiceReadsNothingAndWritesNothing() {
