@@ -57,9 +57,10 @@ TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void);
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store);
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener);
 /* Starts reading the interface into `engine` (the host's QQmlEngine, on which the view will be
- * built) on the engine's loading thread, and registering the fonts of `dataFolder` (as in
- * TallyvaneStartInfo) on a worker thread, and returns at once, so that both overlap the
- * building of the view, whose graphics set-up takes a while. Called at most once, before
+ * built) on the engine's loading thread, registering the fonts of `dataFolder` (as in
+ * TallyvaneStartInfo) on a worker thread, and reading the saved language from the protected
+ * store registered before, and returns at once, so that all three overlap the building of the
+ * view, whose graphics set-up takes a while. Called at most once, before
  * tallyvane_app_main; the library does there whatever is still missing. */
 TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFolder);
 /* Binds the services, loads the saved or the system's language (waiting for the store), creates

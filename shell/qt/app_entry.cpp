@@ -7,18 +7,21 @@
 #include <utility>
 
 #include "host/app_interface.h"
+#include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
 #include "shell/qt/host_services.h"
 #include "shell/qt/qt_asset_reader.h"
 #include "shell/qt/qt_http_client.h"
 #include "shell/qt/qt_system_locales.h"
+#include "shell/read_ahead_store.h"
 
 namespace tallyvane {
 namespace {
 
 // What the host handed over, and what the preload started, before the entry point ran.
 struct BeforeStart {
-    std::optional<TallyvaneProtectedStore> store;
+    std::unique_ptr<HostProtectedStore> hostStore;
+    std::unique_ptr<ReadAheadStore> store;
     std::optional<TallyvaneUrlOpener> urlOpener;
     PreloadedInterface preloaded;
 };
@@ -33,14 +36,16 @@ BeforeStart& beforeStart() {
 struct Process {
     explicit Process(const QString& dataFolder)
         : assets(dataFolder),
-          store(beforeStart().store ? std::make_unique<HostProtectedStore>(*beforeStart().store) : nullptr),
+          hostStore(std::move(beforeStart().hostStore)),
+          store(std::move(beforeStart().store)),
           urlOpener(beforeStart().urlOpener ? std::make_unique<HostUrlOpener>(*beforeStart().urlOpener) : nullptr),
           shell(ShellServices{&assets, &locales, store.get(), &http, urlOpener.get(), dataFolder}) {}
 
     QtAssetReader assets;
     QtSystemLocales locales;
     QtHttpClient http;
-    std::unique_ptr<HostProtectedStore> store;
+    std::unique_ptr<HostProtectedStore> hostStore;
+    std::unique_ptr<ReadAheadStore> store;
     std::unique_ptr<HostUrlOpener> urlOpener;
     ApplicationShell shell;
 };
@@ -53,7 +58,11 @@ extern "C" {
 TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void) { return TALLYVANE_APP_INTERFACE_VERSION; }
 
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store) {
-    if (store) tallyvane::beforeStart().store = *store;
+    if (!store) return;
+    auto& before = tallyvane::beforeStart();
+    before.store.reset();
+    before.hostStore = std::make_unique<tallyvane::HostProtectedStore>(*store);
+    before.store = std::make_unique<tallyvane::ReadAheadStore>(*before.hostStore);
 }
 
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener) {
@@ -62,7 +71,10 @@ TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener
 
 TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFolder) {
     if (!engine || !dataFolder) return;
-    tallyvane::beforeStart().preloaded = tallyvane::preloadInterface(
+    auto& before = tallyvane::beforeStart();
+    // The saved language decides the first frame: reading it overlaps the view's set-up.
+    if (before.store) before.store->readAhead(tallyvane::kLanguageSettingKey);
+    before.preloaded = tallyvane::preloadInterface(
         *static_cast<QQmlEngine*>(engine), QDir::cleanPath(QString::fromUtf8(dataFolder)));
 }
 
