@@ -11,7 +11,7 @@
 #include "host/app_library.h"
 #include "host/plugins/protected_store_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
-#include "host/render_loop.h"
+#include "host/rendering_choices.h"
 
 namespace tallyvane::host {
 
@@ -46,7 +46,7 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
 
     std::unique_ptr<QQuickView> view;
     {
-        const RenderLoopChoice renderLoop;
+        const RenderingChoices softwareRendering;
         view = std::make_unique<QQuickView>(engine_.get(), nullptr);
     }
     view->setTitle(title);

@@ -1,4 +1,4 @@
-#include "host/render_loop.h"
+#include "host/rendering_choices.h"
 
 #include <QOffscreenSurface>
 #include <QQuickWindow>
@@ -30,25 +30,30 @@ QByteArray openGlRenderer() {
 
 }  // namespace
 
-RenderLoopChoice::RenderLoopChoice() {
+RenderingChoices::RenderingChoices() {
 #if QT_CONFIG(opengl)
-    if (qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) return;
+    const bool loopNamed = qEnvironmentVariableIsSet("QSG_RENDER_LOOP");
+    const bool textNamed = qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING");
+    if (loopNamed && textNamed) return;
     if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL) return;
     // Loading the driver here costs nothing extra: the first window would load it anyway.
     const QByteArray renderer = openGlRenderer();
     if (!isSoftwareRenderer(std::string_view(renderer.constData(), static_cast<size_t>(renderer.size())))) return;
-    set("QSG_RENDER_LOOP", "basic");
-    // Qt would make one more throwaway context to learn whether its render thread is safe
-    // with this driver: moot for the basic loop.
-    if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")) set("QT_OPENGL_NO_SANITY_CHECK", "1");
+    if (!loopNamed) {
+        set("QSG_RENDER_LOOP", "basic");
+        // Qt would make one more throwaway context to learn whether its render thread is safe
+        // with this driver: moot for the basic loop.
+        if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")) set("QT_OPENGL_NO_SANITY_CHECK", "1");
+    }
+    if (!textNamed) set("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
 #endif
 }
 
-RenderLoopChoice::~RenderLoopChoice() {
+RenderingChoices::~RenderingChoices() {
     for (const char* name : set_) qunsetenv(name);
 }
 
-void RenderLoopChoice::set(const char* name, const QByteArray& value) {
+void RenderingChoices::set(const char* name, const QByteArray& value) {
     qputenv(name, value);
     set_.push_back(name);
 }
