@@ -56,12 +56,12 @@ TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void);
  * process. Without a store the language choice is not saved; without an opener nothing opens. */
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store);
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener);
-/* Starts reading the interface into `engine` (the host's QQmlEngine, on which the view will be
- * built) on the engine's loading thread, registering the fonts of `dataFolder` (as in
- * TallyvaneStartInfo) on a worker thread, and reading the saved language from the protected
- * store registered before, and returns at once, so that all three overlap the building of the
- * view, whose graphics set-up takes a while. Called at most once, before
- * tallyvane_app_main; the library does there whatever is still missing. */
+/* Loads the QML plug-ins the interface imports, then starts reading the interface into `engine`
+ * (the host's QQmlEngine, on which the view will be built) on the engine's loading thread,
+ * registering the fonts of `dataFolder` (as in TallyvaneStartInfo) on a worker thread, and
+ * reading the saved language from the protected store registered before, and returns, so that
+ * all three overlap the building of the view, whose graphics set-up takes a while. Called at
+ * most once, before tallyvane_app_main; the library does there whatever is still missing. */
 TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFolder);
 /* Binds the services, loads the saved or the system's language (waiting for the store), creates
  * the controller and puts the interface into the view; returns 0 then. Non-zero when the

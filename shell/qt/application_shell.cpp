@@ -13,6 +13,7 @@
 #include <QQuickView>
 
 #include "compare/payroll_tool.h"
+#include "shell/qt/qml_plugins.h"
 #include "shell/qt/screenshot_hook.h"
 
 namespace tallyvane {
@@ -32,6 +33,18 @@ void prepareEngine(QQmlEngine& engine) {
     (void)styleSet;
     const QString resources = QStringLiteral("qrc:/");
     if (!engine.importPathList().contains(resources)) engine.addImportPath(resources);
+}
+
+// The modules whose plug-ins the engine loads while it reads the interface up to the first frame
+// (QtQuick and QtQml register their types with their libraries; the dialogs come later).
+const QStringList& interfacePluginModules() {
+    static const QStringList modules = {
+        QStringLiteral("QtQml.WorkerScript"),         QStringLiteral("QtQuick.Window"),
+        QStringLiteral("QtQuick.Layouts"),            QStringLiteral("QtQuick.Templates"),
+        QStringLiteral("QtQuick.Controls"),           QStringLiteral("QtQuick.Controls.Basic"),
+        QStringLiteral("QtQuick.Controls.Material"), QStringLiteral("QtQuick.Controls.Material.impl"),
+    };
+    return modules;
 }
 
 // The interface's images are a few icons of at most 56 pixels: an atlas of 512 x 512 holds
@@ -75,6 +88,10 @@ PreloadedInterface preloadInterface(QQmlEngine& engine, const QString& assetRoot
     // that need neither the engine nor the interface thread.
     preloaded.publicSans = std::async(std::launch::async, [assetRoot] { return registerPublicSans(assetRoot); });
     prepareEngine(engine);
+    // Loaded here, on the interface thread, the plug-ins are in place before the host loads the
+    // graphics driver, which holds the dynamic loader's lock for a long while: the loading thread
+    // then reads the interface meanwhile instead of waiting for that lock.
+    loadQmlPlugins(engine.importPathList(), interfacePluginModules());
     // The component lives as long as the engine, so that the types it loads stay in the
     // engine's cache until the view asks for them.
     new QQmlComponent(&engine, QUrl(QString::fromLatin1(kApplicationRootUrl)), QQmlComponent::Asynchronous, &engine);
