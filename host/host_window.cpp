@@ -12,6 +12,7 @@
 #include "host/plugins/protected_store_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
 #include "host/rendering_choices.h"
+#include "host/software_driver_warm_up.h"
 
 namespace tallyvane::host {
 
@@ -43,6 +44,9 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
         library->registerUrlOpener(urlLauncherPlugin());
         library->preload(*engine_, start_.dataFolder);
     }
+    // The preload has loaded the QML plug-ins: the engine's loading thread reads the interface
+    // while the driver loads.
+    warmUpSoftwareOpenGl();
 
     std::unique_ptr<QQuickView> view;
     {
