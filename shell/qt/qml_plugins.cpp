@@ -44,8 +44,7 @@ QStringList qmldirPluginFiles(const QString& moduleFolder, QStringView qmldir) {
     return files;
 }
 
-QStringList loadQmlPlugins(const QStringList& importPaths, const QStringList& moduleUris) {
-    QStringList loaded;
+void loadQmlPlugins(const QStringList& importPaths, const QStringList& moduleUris) {
     for (const QString& uri : moduleUris) {
         const QString folder = moduleFolder(importPaths, uri);
         if (folder.isEmpty()) continue;
@@ -53,11 +52,9 @@ QStringList loadQmlPlugins(const QStringList& importPaths, const QStringList& mo
         if (!qmldir.open(QIODevice::ReadOnly)) continue;
         for (const QString& file : qmldirPluginFiles(folder, QString::fromUtf8(qmldir.readAll()))) {
             // The loader is only a handle: the library and its instance stay loaded.
-            QPluginLoader plugin(file);
-            if (plugin.instance()) loaded.append(file);
+            (void)QPluginLoader(file).instance();
         }
     }
-    return loaded;
 }
 
 }  // namespace tallyvane

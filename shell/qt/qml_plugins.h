@@ -14,7 +14,7 @@ namespace tallyvane {
 
 // Loads the plug-ins of the modules `moduleUris`, found in the first of `importPaths` that holds
 // each, and makes their instances, as the engine's import does; a later import finds them
-// loaded. Modules not found are skipped. Returns the files loaded.
-QStringList loadQmlPlugins(const QStringList& importPaths, const QStringList& moduleUris);
+// loaded. Modules not found are skipped.
+void loadQmlPlugins(const QStringList& importPaths, const QStringList& moduleUris);
 
 }  // namespace tallyvane
