@@ -62,9 +62,9 @@ std::string_view findingKindLabel(FindingKind kind) {
         case FindingKind::payChange: return translatable("Pay change");
         case FindingKind::bankChanged: return translatable("Bank account changed");
         case FindingKind::sharedAccount: return translatable("Shared account");
-        case FindingKind::other: return translatable("Other");
+        case FindingKind::other: return "";
     }
-    return translatable("Other");
+    return "";
 }
 
 FindingKindCounts countFindingKinds(const std::vector<Finding>& findings) {

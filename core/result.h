@@ -27,7 +27,8 @@ inline constexpr std::size_t kFindingKindCount = 6;
 [[nodiscard]] std::string_view toneName(Tone tone);              // "neutral", "good", ...
 [[nodiscard]] std::optional<Severity> severityFromName(std::string_view name);
 [[nodiscard]] std::string_view findingKindName(FindingKind kind);  // "new", "departed", "pay", "bank", "shared", "other"
-// The English text that names a kind on a screen, a translation key: "Pay change".
+// The English text that names a kind on a screen, a translation key: "Pay change"; the empty
+// text for `other`, which a screen does not offer as a choice.
 [[nodiscard]] std::string_view findingKindLabel(FindingKind kind);
 
 // A text that a screen translates as a whole: an English key with named placeholders, and

@@ -69,9 +69,15 @@ std::vector<Finding> ReviewController::visibleFindings() const {
     std::vector<Finding> findings;
     if (!result_) return findings;
     for (const auto& finding : result_->findings) {
-        if (!severityFilter_ || finding.severity == *severityFilter_) findings.push_back(finding);
+        if (severityFilter_ && finding.severity != *severityFilter_) continue;
+        if (kindFilter_ && finding.kind != *kindFilter_) continue;
+        findings.push_back(finding);
     }
     return findings;
+}
+
+FindingKindCounts ReviewController::findingKindCounts() const {
+    return result_ ? countFindingKinds(result_->findings) : FindingKindCounts{};
 }
 
 std::optional<std::size_t> ReviewController::shownTableIndex() const {
@@ -101,6 +107,7 @@ void ReviewController::startOver() {
     resetValues();
     result_.reset();
     error_.reset();
+    errorSlot_.reset();
     notify();
 }
 
@@ -112,6 +119,7 @@ void ReviewController::loadSamples() {
     values_ = initialValues(descriptor_, tables_);
     result_.reset();
     error_.reset();
+    errorSlot_.reset();
     notify();
 }
 
@@ -161,11 +169,13 @@ void ReviewController::storeLoadOutcome(const std::string& slotId, Outcome<Table
         tables_[slotId] = std::move(outcome.value());
         autoSelectColumns(descriptor_, tables_, values_);
         error_.reset();
+        errorSlot_.reset();
         result_.reset();
     } else {
         // Any failure, an unreadable file or a worker that ran out of memory alike, is
         // shown; the slot keeps its table and the result stays.
         error_ = failureSentence<ImportError>(outcome.error(), "Could not read this file: ");
+        errorSlot_ = slotId;
     }
     busy_ = false;
     notify();
@@ -182,6 +192,7 @@ void ReviewController::run(std::function<void(bool)> done) {
         if (succeeded) {
             controller->result_ = std::make_shared<const ResultRecord>(std::move(outcome.value()));
             controller->severityFilter_.reset();
+            controller->kindFilter_.reset();
             controller->tableIndex_ = 0;
             controller->query_.clear();
             controller->error_.reset();
@@ -190,6 +201,7 @@ void ReviewController::run(std::function<void(bool)> done) {
             controller->error_ = failureSentence<AnalysisError>(outcome.error(), "Could not analyze these files: ");
             controller->result_.reset();
         }
+        controller->errorSlot_.reset();
         controller->busy_ = false;
         controller->notify();
         if (done) done(succeeded);
@@ -212,6 +224,15 @@ void ReviewController::toggleSeverityFilter(Severity severity) {
         severityFilter_.reset();
     } else {
         severityFilter_ = severity;
+    }
+    notify();
+}
+
+void ReviewController::toggleKindFilter(FindingKind kind) {
+    if (kindFilter_ == kind) {
+        kindFilter_.reset();
+    } else {
+        kindFilter_ = kind;
     }
     notify();
 }
