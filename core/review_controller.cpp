@@ -36,6 +36,16 @@ template <class Expected>
     return sentenceIf<Expected>(error).value_or(prefix + describeFailure(error));
 }
 
+// Sets a filter to `value`, or clears it when it is set to `value` already.
+template <class Value>
+void toggleFilter(std::optional<Value>& filter, Value value) {
+    if (filter == value) {
+        filter.reset();
+    } else {
+        filter = value;
+    }
+}
+
 [[nodiscard]] bool rowContains(const std::vector<std::string>& cells, const std::string& needle) {
     return std::any_of(cells.begin(), cells.end(),
                        [&](const std::string& cell) { return lowerCase(cell).find(needle) != std::string::npos; });
@@ -220,20 +230,12 @@ void ReviewController::selectTable(std::optional<int> index) {
 }
 
 void ReviewController::toggleSeverityFilter(Severity severity) {
-    if (severityFilter_ == severity) {
-        severityFilter_.reset();
-    } else {
-        severityFilter_ = severity;
-    }
+    toggleFilter(severityFilter_, severity);
     notify();
 }
 
 void ReviewController::toggleKindFilter(FindingKind kind) {
-    if (kindFilter_ == kind) {
-        kindFilter_.reset();
-    } else {
-        kindFilter_ = kind;
-    }
+    toggleFilter(kindFilter_, kind);
     notify();
 }
 
