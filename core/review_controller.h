@@ -59,6 +59,8 @@ public:
     [[nodiscard]] std::vector<std::string> headerKeys(const std::string& slotId) const;
     // The result's findings, only those of the severity filter when one is set.
     [[nodiscard]] std::vector<Finding> visibleFindings() const;
+    // The positions (ascending) of those findings among the result's findings.
+    [[nodiscard]] std::vector<std::size_t> visibleFindingPositions() const;
     // The position of the result table on show: tableIndex clamped to the result's tables;
     // none without a result table.
     [[nodiscard]] std::optional<std::size_t> shownTableIndex() const;
@@ -76,8 +78,8 @@ public:
     // and observers were notified.
     void loadFile(const std::string& slotId, std::string bytes, const std::string& fileName,
                   std::function<void()> done = {});
-    // Reads the file at `path` in the background: first the size check and the bytes
-    // (readPickedFile), then the Table, as loadFile does. A file refused by its size or
+    // Reads the file at `path` in the background, in one task: first the size check and the
+    // bytes (readPickedFile), then the Table, as loadFile does. A file refused by its size or
     // that cannot be read changes nothing but `busy`; `done` then gets its sentence for
     // the message bar. Otherwise `done` gets none, after the outcome was stored.
     void loadPickedFile(const std::string& slotId, const std::string& path,

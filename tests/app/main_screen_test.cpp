@@ -157,7 +157,7 @@ private:
     [[nodiscard]] bool runFromButton() {
         click(find(QStringLiteral("runButton")));
         return QTest::qWaitFor([this] { return !evaluate(QStringLiteral("Review.busy")).toBool(); }) &&
-               evaluate(QStringLiteral("Review.hasResult")).toBool();
+               evaluate(QStringLiteral("Results.hasResult")).toBool();
     }
 
     [[nodiscard]] int navigationDepth() const { return find(QStringLiteral("navigation"))->property("depth").toInt(); }
@@ -393,7 +393,7 @@ private slots:
         loadSamples();
         pressKeys(keys);
         if (pickedSlot.isEmpty()) {
-            QTRY_VERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+            QTRY_VERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
             return;
         }
         QTRY_VERIFY(pickDialog()->property("visible").toBool());
@@ -536,7 +536,7 @@ private slots:
         QTRY_COMPARE(find(QStringLiteral("formPanel"))->mapToScene({0, 0}).x(), qreal(kWideWidth - 440));
         QCOMPARE(text(part(card(QStringLiteral("cur")), "fileLine")), QStringLiteral("sample-cur.csv · 6 rows"));
         QCOMPARE(text(part(editor(QStringLiteral("change")), "numberBox")), QStringLiteral("25"));
-        QVERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QVERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
         QVERIFY(find(QStringLiteral("runButton"))->isEnabled());
     }
 
@@ -563,11 +563,11 @@ private slots:
                          slot + QStringLiteral(".csv · 2 rows"));
         }
         press(find(QStringLiteral("runButton")));
-        QTRY_VERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QTRY_VERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
 
         // The header's tool actions answer the press action and the Enter key alike.
         press(find(QStringLiteral("startOverActionButton")));
-        QTRY_VERIFY(!evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QTRY_VERIFY(!evaluate(QStringLiteral("Results.hasResult")).toBool());
         QTRY_VERIFY(!evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
         find(QStringLiteral("sampleActionButton"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(view_.get(), Qt::Key_Return);
