@@ -13,13 +13,13 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <type_traits>
 
 #include "../state/fake_services.h"
+#include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
 #include "shell/update_check.h"
@@ -41,6 +41,7 @@ constexpr const char* kWithoutIds = "staff,pay\nA,1\n";
 class MainScreenTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<testing::WarningRecorder> warnings_;
     std::unique_ptr<testing::FakeAssets> assets_;
     std::unique_ptr<testing::FakeLocales> locales_;
     std::unique_ptr<testing::FakeStore> store_;
@@ -180,7 +181,7 @@ private:
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        warnings_.emplace();
         resetLocalisation();
         resetUpdateChecks();
         assets_ = std::make_unique<testing::FakeAssets>();
@@ -197,6 +198,7 @@ private slots:
         shell_.reset();
         resetLocalisation();
         resetUpdateChecks();
+        testing::expectNoWarnings(warnings_);
     }
 
     void startsWaitingForBothFiles() {

@@ -3,7 +3,6 @@
 // test asserts from C++. Any warning, QML's included, fails the test. Registered twice:
 // with TALLYVANE_TEST_MODE (tasks inline) and without it (a worker thread each).
 #include <QDir>
-#include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -15,6 +14,7 @@
 
 #include "compare/payroll_tool.h"
 #include "core/qt/review_adapter.h"
+#include "qt_test_support.h"
 #include "results/csv_export.h"
 #include "results/qt/results_adapter.h"
 #include "results/report_html.h"
@@ -91,6 +91,7 @@ struct ModelSpies {
 class QmlFacesTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     tallyvane::testing::FakeAssets assets_;
     tallyvane::testing::FakeLocales locales_;
     tallyvane::testing::FakeStore store_;
@@ -143,7 +144,7 @@ private:
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        warnings_.emplace();
         tallyvane::resetLocalisation();
         tallyvane::resetUpdateChecks();
         assets_.files = {{"assets/l10n/de.json", R"({"Check payroll": "Gehaltsabrechnung prüfen",
@@ -185,6 +186,7 @@ private slots:
         controller_.reset();
         dispatcher_.reset();
         tallyvane::resetLocalisation();
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void modelsFollowSamplesAndARun() {

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
 
+#include "qt_test_support.h"
 #include "results/csv_export.h"
 #include "results/qt/save_request.h"
 #include "results_view_harness.h"
@@ -41,6 +41,7 @@ QByteArray fileBytes(const QString& path) {
 class ResultsViewTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     std::unique_ptr<tallyvane::testing::ResultsViewHarness> harness_;
     ResultsAdapter* results_ = nullptr;
     QQuickWindow* window_ = nullptr;
@@ -158,7 +159,7 @@ private:
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        warnings_.emplace();
         harness_ = std::make_unique<tallyvane::testing::ResultsViewHarness>();
         results_ = &harness_->results();
         window_ = harness_->open();
@@ -170,6 +171,7 @@ private slots:
         window_ = nullptr;
         results_ = nullptr;
         harness_.reset();
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void emptyStateUntilAResult() {

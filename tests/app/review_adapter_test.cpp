@@ -6,7 +6,6 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +85,7 @@ QString sizedFile(const QTemporaryDir& dir, const QString& name, qint64 size) {
 class ReviewAdapterTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     std::unique_ptr<tallyvane::EventLoopDispatcher> dispatcher_;
     std::unique_ptr<tallyvane::ReviewController> controller_;
     tallyvane::PickedFiles picked_;
@@ -132,7 +132,7 @@ private:
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        warnings_.emplace();
         tableReads = 0;
         dispatcher_ = std::make_unique<tallyvane::EventLoopDispatcher>();
         controller_ = std::make_unique<tallyvane::ReviewController>(*dispatcher_, recordingTool(), &recordingTableReader);
@@ -153,6 +153,7 @@ private slots:
         review_.reset();
         controller_.reset();
         dispatcher_.reset();
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void startsWaitingForFiles() {
