@@ -1,10 +1,10 @@
 // The keychain store against a real Secret Service (run by run_with_keyring.sh), and
 // against no service at all.
-#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <optional>
 
+#include "qt_test_support.h"
 #include "shell/qt/keychain_store.h"
 
 namespace {
@@ -37,8 +37,11 @@ bool withoutService() { return qEnvironmentVariableIsSet("TALLYVANE_KEYRING_ABSE
 
 class KeychainStoreTest : public QObject {
     Q_OBJECT
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
+
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { warnings_.emplace(); }
+    void cleanup() { tallyvane::testing::expectNoWarnings(warnings_); }
 
     void writtenValuesReadBack() {
         if (withoutService()) QSKIP("runs with a Secret Service only");
