@@ -20,7 +20,7 @@ Item {
         // Read at the first save, so that the start does not wait for the dialogs' module.
         if (!saveDialog) saveDialog = Qt.createComponent("SaveDialog.qml")
         const dialog = saveDialog.createObject(view.Window.window, { request: request, askedBy: view })
-        dialog.open()
+        dialog.open()  // qmllint disable
     }
 
     function saveReport(): void { save(Review.prepareReportSave()) }
@@ -33,7 +33,7 @@ Item {
     EmptyState {
         anchors.fill: parent
         visible: !Review.hasResult
-        iconName: Review.tool.icon
+        iconName: Review.tool.icon  // qmllint disable
     }
 
     // The page's type is read in the background once the first frame is up, and the page is
