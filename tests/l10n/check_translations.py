@@ -3,8 +3,10 @@
 
     check_translations.py <source folder>
 
-The texts are English source texts, found in the program's QML and C++ (tests, benchmarks,
-fuzz targets and build folders are skipped):
+The texts are English source texts, found in the program's QML and C++: the files of the
+program's folders (import, shell, core, compare, results, cli, host) that git tracks or would
+track, or, outside a git checkout, every file of those folders but build folders. Tests,
+benchmarks, fuzz targets and whatever else lies in the checkout are not read:
 
   - a string literal that is the first argument of a call named tr: I18n.tr("Back"),
     FrameLanguage.tr("Update"), tr("Later", values);
@@ -21,13 +23,14 @@ Every failure is printed with the file and the text; the exit status is 1 when t
 
 import json
 import re
+import subprocess
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 
 SOURCE_SUFFIXES = {".qml", ".js", ".cpp", ".h"}
-# Folders below the source folder whose texts are not the program's.
-SKIPPED_TOP_FOLDERS = {"tests", "bench", "fuzz"}
+# The folders below the source folder that hold the program's own sources.
+PROGRAM_FOLDERS = ("import", "shell", "core", "compare", "results", "cli", "host")
 MARKING_CALLS = {"tr", "translatable"}
 KEY_COMMENT = re.compile(r'^//\s*tr-key:\s*"((?:[^"\\]|\\.)*)"\s*$')
 PLACEHOLDER = re.compile(r"\{[^{}]*\}")
@@ -167,21 +170,44 @@ def scan_source(scan, path, name):
             add_text(scan, unescape(marked.group(1), cpp=True), f"{name}:{comment.line}")
 
 
-def program_sources(root):
-    """The program's source files below `root`, in a stable order."""
+def git_sources(root):
+    """The files of the program's folders that git tracks, or would track (new, not ignored),
+    relative to `root`; None when `root` is not the top of a git checkout or git is missing."""
+    def git(*arguments):
+        return subprocess.run(["git", "-C", str(root), *arguments], capture_output=True, check=True).stdout
+    try:
+        top = git("rev-parse", "--show-toplevel").decode("utf-8").strip()
+        if Path(top).resolve() != root.resolve():
+            return None
+        listed = git("ls-files", "-z", "--cached", "--others", "--exclude-standard", "--", *PROGRAM_FOLDERS)
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return {Path(name) for name in listed.decode("utf-8").split("\0") if name}
+
+
+def walked_sources(root):
+    """Every file of the program's folders, build folders (those holding a CMakeCache.txt) and
+    hidden folders left out."""
     found = []
-    stack = [root]
+    stack = [root / name for name in PROGRAM_FOLDERS if (root / name).is_dir()]
     while stack:
         folder = stack.pop()
-        for entry in sorted(folder.iterdir()):
+        for entry in folder.iterdir():
             if entry.is_dir():
-                skipped = entry.name.startswith(".") or (entry / "CMakeCache.txt").exists() or \
-                          (folder == root and entry.name in SKIPPED_TOP_FOLDERS)
-                if not skipped:
+                if not entry.name.startswith(".") and not (entry / "CMakeCache.txt").exists():
                     stack.append(entry)
-            elif entry.suffix in SOURCE_SUFFIXES:
-                found.append(entry)
-    return sorted(found)
+            else:
+                found.append(entry.relative_to(root))
+    return found
+
+
+def program_sources(root):
+    """The program's source files below `root`, in a stable order."""
+    names = git_sources(root)
+    if names is None:
+        names = walked_sources(root)
+    # A tracked file deleted from the working tree is listed by git until the deletion is staged.
+    return sorted(root / name for name in names if name.suffix in SOURCE_SUFFIXES and (root / name).is_file())
 
 
 def extract_texts(root):

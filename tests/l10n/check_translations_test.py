@@ -3,6 +3,8 @@
 Translation file that it must name."""
 
 import json
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -28,6 +30,9 @@ SOURCES = {
     "tests/probe.qml": 'Label { text: I18n.tr("Only a test") }\n',
     "build-x/CMakeCache.txt": "",
     "build-x/qml/Card.qml": 'Label { text: I18n.tr("A built copy") }\n',
+    "core/build/CMakeCache.txt": "",
+    "core/build/qml/Card.qml": 'Label { text: I18n.tr("A built copy inside a layer") }\n',
+    "deps/src/library.cpp": 'const char* text = tr("Another project\'s text");\n',
 }
 
 TEXTS = ["Back", "It's step {n}", 'Line one.\nSay "Sample".', "Two pieces", "Up {n}%"]
@@ -57,6 +62,23 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertEqual(sorted(scan.texts), sorted(TEXTS))
         self.assertEqual(scan.texts["Back"], "core/qml/Card.qml:2")
         self.assertEqual(scan.texts["Up {n}%"], "compare/tool.cpp:7")
+        self.assertEqual(scan.problems, [])
+
+    def test_in_a_git_checkout_reads_the_files_git_tracks_or_would_track(self):
+        if shutil.which("git") is None:
+            self.skipTest("git is not installed")
+        def git(*arguments):
+            subprocess.run(["git", "-C", str(self.root), *arguments], check=True, capture_output=True)
+        git("init", "-q")
+        self.write(".gitignore", "/build-x/\n/core/build/\n/core/qml/Ignored.qml\n")
+        git("add", "--", ".gitignore", "shell", "compare", "tests", "deps", "core/qml/Card.qml")
+        self.write("core/qml/New.qml", 'Label { text: I18n.tr("Not yet added") }\n')
+        self.write("core/qml/Ignored.qml", 'Label { text: I18n.tr("Ignored") }\n')
+        self.write("core/qml/Gone.qml", 'Label { text: I18n.tr("Deleted") }\n')
+        git("add", "--", "core/qml/Gone.qml")
+        (self.root / "core/qml/Gone.qml").unlink()
+        scan = check_translations.extract_texts(self.root)
+        self.assertEqual(sorted(scan.texts), sorted(TEXTS + ["Not yet added"]))
         self.assertEqual(scan.problems, [])
 
     def test_a_complete_file_passes(self):
