@@ -80,10 +80,14 @@ std::string trPlural(const std::string& key, std::uint64_t count, const Placehol
 }
 
 std::string trTemplated(const std::string& key, const PlaceholderValues& values) {
+    return trTemplated(key, values, values);
+}
+
+std::string trTemplated(const std::string& key, const PlaceholderValues& values, const PlaceholderValues& shownValues) {
     if (const CountedText* counted = findCountedText(key)) {
-        if (const auto count = countIn(values, counted->count)) return trPlural(key, *count, values);
+        if (const auto count = countIn(values, counted->count)) return trPlural(key, *count, shownValues);
     }
-    return tr(key, values);
+    return tr(key, shownValues);
 }
 
 void initLocalisation(LocalisationServices services, std::function<void()> done) {

@@ -129,8 +129,12 @@ void resetLocalisation();
 //     trPlural("{rows} rows", 1, {{"rows", "1"}})  // "1 row" in English, "1 Zeile" in German
 [[nodiscard]] std::string trPlural(const std::string& key, std::uint64_t count, const PlaceholderValues& values = {});
 // A text with its values as the core stores it (a TemplatedText's key and values): trPlural
-// for a counted text whose count placeholder holds a count ("7", "1,204"), else tr.
+// for a counted text whose count placeholder holds a count ("7", "1,204"), else tr. The count
+// is read from `values`; the text is filled with `shownValues` when given (the same values in
+// the language's number format, say), else with `values`.
 [[nodiscard]] std::string trTemplated(const std::string& key, const PlaceholderValues& values);
+[[nodiscard]] std::string trTemplated(const std::string& key, const PlaceholderValues& values,
+                                      const PlaceholderValues& shownValues);
 
 // Shorthands for the process-wide state.
 void initLocalisation(LocalisationServices services, std::function<void()> done = {});

@@ -134,13 +134,17 @@ std::optional<SentenceKey> storedSentenceKey(std::string_view sentence) {
     return std::nullopt;
 }
 
-std::string trStored(const std::string& sentence) {
+std::string trStored(const std::string& sentence, const ShownValues& shown) {
     std::optional<SentenceKey> found = storedSentenceKey(sentence);
     if (!found) return tr(sentence);
-    for (auto& [name, value] : found->values) {
-        if (name == "reason") value = trStored(value);
+    PlaceholderValues reasons;  // translated apart: they are texts of their own, not values
+    PlaceholderValues others;
+    for (const auto& [name, value] : found->values) {
+        (name == "reason" ? reasons : others).emplace_back(name, name == "reason" ? trStored(value, shown) : value);
     }
-    return trTemplated(found->key, found->values);
+    PlaceholderValues shownValues = shown ? shown(others) : others;
+    shownValues.insert(shownValues.end(), reasons.begin(), reasons.end());
+    return trTemplated(found->key, found->values, shownValues);
 }
 
 }  // namespace tallyvane

@@ -7,6 +7,7 @@
 //         // {"The file has more than {columns} columns.", {{"columns", "16384"}}}
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,13 @@ struct SentenceKey {
 // matches; none for any other text.
 [[nodiscard]] std::optional<SentenceKey> storedSentenceKey(std::string_view sentence);
 
+// Turns a sentence's values into the values it shows (numbers in the language's format, ...).
+using ShownValues = std::function<PlaceholderValues(const PlaceholderValues&)>;
+
 // A stored sentence in the current language: its key through trTemplated, a {reason}
 // translated in turn (a reason of the system's own, such as "Permission denied", stays as it
-// is). A sentence of no known key goes through tr unchanged.
-[[nodiscard]] std::string trStored(const std::string& sentence);
+// is), the other values passed through `shown` when given. A sentence of no known key goes
+// through tr unchanged.
+[[nodiscard]] std::string trStored(const std::string& sentence, const ShownValues& shown = {});
 
 }  // namespace tallyvane

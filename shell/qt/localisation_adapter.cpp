@@ -1,6 +1,11 @@
 #include "shell/qt/localisation_adapter.h"
 
 #include <QJSValueIterator>
+#include <cmath>
+
+#include "shell/bidi_text.h"
+#include "shell/qt/screen_numbers.h"
+#include "shell/stored_sentences.h"
 
 namespace tallyvane {
 namespace {
@@ -41,7 +46,43 @@ void LocalisationAdapter::languageChanged() {
 }
 
 QString LocalisationAdapter::translate(const QString& text, const QJSValue& values, const QString&) const {
-    return QString::fromStdString(state_.hook()(text.toStdString(), placeholderValues(values)));
+    const PlaceholderValues given = placeholderValues(values);
+    return QString::fromStdString(trTemplated(text.toStdString(), given, shownValues(given, state_.currentLanguageCode())));
+}
+
+QString LocalisationAdapter::translatePlural(const QString& key, double count, const QJSValue& values,
+                                             const QString&) const {
+    const PlaceholderValues shown = shownValues(placeholderValues(values), state_.currentLanguageCode());
+    const auto whole = static_cast<std::uint64_t>(std::isfinite(count) && count > 0 ? std::floor(count) : 0);
+    return QString::fromStdString(trPlural(key.toStdString(), whole, shown));
+}
+
+QString LocalisationAdapter::translateStored(const QString& sentence, const QString&) const {
+    const std::string language = state_.currentLanguageCode();
+    return QString::fromStdString(trStored(sentence.toStdString(), [&language](const PlaceholderValues& values) {
+        return shownValues(values, language);
+    }));
+}
+
+QString LocalisationAdapter::number(const QString& fixedForm, const QString&) const {
+    return screenNumber(fixedForm, QString::fromStdString(state_.currentLanguageCode()));
+}
+
+QString LocalisationAdapter::change(const QString& before, const QString& after, const QString&) const {
+    const QString code = QString::fromStdString(state_.currentLanguageCode());
+    return QString::fromStdString(changeText(screenAmount(before, code).toStdString(),
+                                             screenAmount(after, code).toStdString(), rightToLeft()));
+}
+
+QString LocalisationAdapter::detail(const QString& storedDetail, const QString& language) const {
+    const std::string text = storedDetail.toStdString();
+    const DetailParts parts = splitDetail(text);
+    return change(QString::fromStdString(std::string(parts.before)), QString::fromStdString(std::string(parts.after)),
+                  language);
+}
+
+QString LocalisationAdapter::isolate(const QString& value, const QString&) const {
+    return QString::fromStdString(insertedValue(value.toStdString(), rightToLeft()));
 }
 
 void LocalisationAdapter::setLanguage(const QString& code) { state_.setLanguage(code.toStdString()); }
