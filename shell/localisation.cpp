@@ -74,20 +74,29 @@ std::string translate(const std::string& text, const PlaceholderValues& values) 
     return translateWith(localisation().table(), text, values);
 }
 
+std::string Localisation::translatePlural(const std::string& key, std::uint64_t count,
+                                          const PlaceholderValues& values) const {
+    return translatePluralWith(*table_, currentLanguageCode(), key, count, values);
+}
+
+std::string Localisation::translateTemplated(const std::string& key, const PlaceholderValues& values,
+                                             const PlaceholderValues& shownValues) const {
+    if (const CountedText* counted = findCountedText(key)) {
+        if (const auto count = countIn(values, counted->count)) return translatePlural(key, *count, shownValues);
+    }
+    return hook_(key, shownValues);
+}
+
 std::string trPlural(const std::string& key, std::uint64_t count, const PlaceholderValues& values) {
-    return translatePluralWith(localisation().translations(), localisation().currentLanguageCode(), key, count,
-                               values);
+    return localisation().translatePlural(key, count, values);
 }
 
 std::string trTemplated(const std::string& key, const PlaceholderValues& values) {
-    return trTemplated(key, values, values);
+    return localisation().translateTemplated(key, values, values);
 }
 
 std::string trTemplated(const std::string& key, const PlaceholderValues& values, const PlaceholderValues& shownValues) {
-    if (const CountedText* counted = findCountedText(key)) {
-        if (const auto count = countIn(values, counted->count)) return trPlural(key, *count, shownValues);
-    }
-    return tr(key, shownValues);
+    return localisation().translateTemplated(key, values, shownValues);
 }
 
 void initLocalisation(LocalisationServices services, std::function<void()> done) {

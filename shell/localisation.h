@@ -96,6 +96,13 @@ public:
     [[nodiscard]] const TranslationHook& hook() const { return hook_; }
     void setHook(TranslationHook hook) { hook_ = std::move(hook); }
 
+    // A counted text in the current language (translatePluralWith these translations).
+    [[nodiscard]] std::string translatePlural(const std::string& key, std::uint64_t count,
+                                              const PlaceholderValues& values) const;
+    // A key and values as the core stores them, as trTemplated below.
+    [[nodiscard]] std::string translateTemplated(const std::string& key, const PlaceholderValues& values,
+                                                 const PlaceholderValues& shownValues) const;
+
     // Installs translate, sets ready, keeps the store, reads the saved choice (else detects
     // the system language) and loads that language; `done` runs when it is loaded.
     void init(LocalisationServices services, std::function<void()> done = {});

@@ -135,16 +135,21 @@ std::optional<SentenceKey> storedSentenceKey(std::string_view sentence) {
 }
 
 std::string trStored(const std::string& sentence, const ShownValues& shown) {
+    return trStored(localisation(), sentence, shown);
+}
+
+std::string trStored(const Localisation& state, const std::string& sentence, const ShownValues& shown) {
     std::optional<SentenceKey> found = storedSentenceKey(sentence);
-    if (!found) return tr(sentence);
+    if (!found) return state.hook()(sentence, {});
     PlaceholderValues reasons;  // translated apart: they are texts of their own, not values
     PlaceholderValues others;
     for (const auto& [name, value] : found->values) {
-        (name == "reason" ? reasons : others).emplace_back(name, name == "reason" ? trStored(value, shown) : value);
+        (name == "reason" ? reasons : others)
+            .emplace_back(name, name == "reason" ? trStored(state, value, shown) : value);
     }
     PlaceholderValues shownValues = shown ? shown(others) : others;
     shownValues.insert(shownValues.end(), reasons.begin(), reasons.end());
-    return trTemplated(found->key, found->values, shownValues);
+    return state.translateTemplated(found->key, found->values, shownValues);
 }
 
 }  // namespace tallyvane

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/localisation.h"
 #include "shell/placeholders.h"
 
 namespace tallyvane {
@@ -39,10 +40,11 @@ struct SentenceKey {
 // Turns a sentence's values into the values it shows (numbers in the language's format, ...).
 using ShownValues = std::function<PlaceholderValues(const PlaceholderValues&)>;
 
-// A stored sentence in the current language: its key through trTemplated, a {reason}
-// translated in turn (a reason of the system's own, such as "Permission denied", stays as it
-// is), the other values passed through `shown` when given. A sentence of no known key goes
-// through tr unchanged.
+// A stored sentence in the current language of `state`: its key through translateTemplated, a
+// {reason} translated in turn (a reason of the system's own, such as "Permission denied", stays
+// as it is), the other values passed through `shown` when given. A sentence of no known key goes
+// through the Translation hook unchanged.
 [[nodiscard]] std::string trStored(const std::string& sentence, const ShownValues& shown = {});
+[[nodiscard]] std::string trStored(const Localisation& state, const std::string& sentence, const ShownValues& shown);
 
 }  // namespace tallyvane

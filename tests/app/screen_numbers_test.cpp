@@ -94,7 +94,7 @@ private slots:
     // Through the QML face with the real Translation files, as the screens will call it.
     void theFaceTranslatesCountsStoredSentencesAndChanges() {
         SourceAssets assets;
-        tallyvane::Localisation state;
+        tallyvane::Localisation& state = tallyvane::localisation();  // the hook reads the process-wide table
         state.init({&assets, nullptr, nullptr});
         tallyvane::LocalisationAdapter face(state);
         const QString key = QStringLiteral("{file} · {rows} rows");
@@ -116,6 +116,9 @@ private slots:
         for (const int n : {1, 2, 3, 11, 100}) forms.append(face.translatePlural(key, n, none));
         forms.removeDuplicates();
         QCOMPARE(forms.size(), 5);
+        // A text of the language reads right to left even when it starts with a value.
+        QVERIFY(face.translate(u"{table} ({rows})"_qs, QJSValue()).startsWith(QChar(0x200F)));
+        tallyvane::resetLocalisation();
     }
 };
 

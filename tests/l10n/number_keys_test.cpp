@@ -36,7 +36,8 @@ TEST(NumberKeys, PayChangeTextsAreTranslatedInEveryLanguage) {
     };
     const Case cases[] = {
         {"rise", 140000, 168000, 0.1, "20.0"},
-        {"fall, whose minus sign stays outside the number", 100, 75, 0.1, "-25.0"},
+        // The minus sign stays outside the number; a language may say "down by" instead of it.
+        {"fall", 100, 75, 0.1, "25.0"},
         {"unchanged pay under a negative threshold", 100, 100, -0.1, "0.0"},
     };
     const auto tables = translationFiles();
