@@ -2,7 +2,10 @@
 // face's counted, stored and mixed-direction texts in a real Translation file.
 #include <QFile>
 #include <QTest>
+#include <QTextLayout>
 #include <optional>
+
+#include "shell/bidi_text.h"
 
 #include "shell/localisation.h"
 #include "shell/qt/localisation_adapter.h"
@@ -91,6 +94,39 @@ private slots:
         QCOMPARE(tallyvane::shownValues(values, "ar"), arabic);
     }
 
+    // Laid out as Qt lays out a label: left to right the value before the change stands left of
+    // the one after it, right to left it stands right of it, also in Arabic digits.
+    void changesReadBeforeFirstInTheReadingDirection() {
+        struct Case {
+            const char* name;
+            QString before, after;
+            bool rightToLeft;
+        };
+        const Case cases[] = {
+            {"left to right", u"3,000.00"_qs, u"3,900.00"_qs, false},
+            {"right to left", u"3,000.00"_qs, u"3,900.00"_qs, true},
+            {"right to left, Arabic digits", u"٣٬٠٠٠٫٠٠"_qs, u"٣٬٩٠٠٫٠٠"_qs, true},
+            {"right to left, a fall", u"3,900.00"_qs, u"-3,000.00"_qs, true},
+        };
+        for (const Case& c : cases) {
+            const QString text = QString::fromStdString(
+                tallyvane::changeText(c.before.toStdString(), c.after.toStdString(), c.rightToLeft));
+            QTextLayout layout(text);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            // The left edge of each value's run.
+            const auto leftEdge = [&](const QString& value) {
+                const int start = static_cast<int>(text.indexOf(value));
+                const int end = start + static_cast<int>(value.size());
+                return std::min(line.cursorToX(start), line.cursorToX(end));
+            };
+            const qreal before = leftEdge(c.before);
+            const qreal after = leftEdge(c.after);
+            QVERIFY2(c.rightToLeft ? before > after : before < after, c.name);
+        }
+    }
+
     // Through the QML face with the real Translation files, as the screens will call it.
     void theFaceTranslatesCountsStoredSentencesAndChanges() {
         SourceAssets assets;
@@ -122,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ScreenNumbersTest)
+QTEST_MAIN(ScreenNumbersTest)
 #include "screen_numbers_test.moc"
