@@ -23,6 +23,9 @@ QtObject {
     function number(fixedForm: string): string {
         return Localisation.number(fixedForm, Localisation.currentLanguage)
     }
+    function amount(cell: string): string {
+        return Localisation.amount(cell, Localisation.currentLanguage)
+    }
     function change(before: string, after: string): string {
         return Localisation.change(before, after, Localisation.currentLanguage)
     }

@@ -85,6 +85,11 @@ QString LocalisationAdapter::number(const QString& fixedForm, const QString&) co
     return screenNumber(fixedForm, QString::fromStdString(state_.currentLanguageCode()));
 }
 
+QString LocalisationAdapter::amount(const QString& cell, const QString&) const {
+    const QString shown = screenAmount(cell, QString::fromStdString(state_.currentLanguageCode()));
+    return QString::fromStdString(insertedValue(shown.toStdString(), rightToLeft()));
+}
+
 QString LocalisationAdapter::change(const QString& before, const QString& after, const QString&) const {
     const QString code = QString::fromStdString(state_.currentLanguageCode());
     return QString::fromStdString(changeText(screenAmount(before, code).toStdString(),

@@ -61,6 +61,9 @@ public:
                                                       const QString& language = QString()) const;
     // A fixed-form number ("745,000.00", "21.7%", "7") in the language's number format.
     [[nodiscard]] Q_INVOKABLE QString number(const QString& fixedForm, const QString& language = QString()) const;
+    // A table cell that may hold an amount ("3,000.00") or an account number: an amount in the
+    // language's format, anything else as it is (isolated in a right-to-left language).
+    [[nodiscard]] Q_INVOKABLE QString amount(const QString& cell, const QString& language = QString()) const;
     // A change from one value to another, read old first in the reading direction; amounts in
     // the language's format, other values (account numbers) as they are. An empty `before`
     // gives `after` alone.

@@ -143,6 +143,8 @@ private slots:
         QCOMPARE(face.translateStored(u"The file has more than 16384 columns."_qs),
                  u"Die Datei hat mehr als 16.384 Spalten."_qs);
         QCOMPARE(face.change(u"3,000.00"_qs, u"3,900.00"_qs), u"3.000,00 → 3.900,00"_qs);
+        QCOMPARE(face.amount(u"3,000.00"_qs), u"3.000,00"_qs);
+        QCOMPARE(face.amount(u"DE12345678"_qs), u"DE12345678"_qs);
 
         state.loadLanguage("ar");
         QCOMPARE(face.detail(u"3,000.00 → 3,900.00"_qs),
