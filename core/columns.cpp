@@ -7,6 +7,7 @@
 
 #include "core/analysis_error.h"
 #include "import/header_keys.h"
+#include "shell/screen_texts.h"
 
 namespace tallyvane {
 namespace {
@@ -92,7 +93,7 @@ void autoSelectColumns(const ToolDescriptor& tool, const TableMap& tables, Value
 
 ColumnEntries columnEntries(const FieldDescriptor& field, const TableMap& tables, const ValueMap& values) {
     ColumnEntries result;
-    if (field.optional) result.entries.push_back(ColumnEntry{"", "(none)"});
+    if (field.optional) result.entries.push_back(ColumnEntry{"", kNoColumn});
     if (const Table* table = tableOf(tables, field.input)) {
         const auto& keys = table->headerKeys();
         const auto& labels = table->headerLabels();

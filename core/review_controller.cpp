@@ -104,13 +104,17 @@ std::optional<std::size_t> ReviewController::shownTableIndex() const {
 }
 
 std::vector<std::size_t> ReviewController::matchingRows() const {
-    std::vector<std::size_t> rows;
     const std::optional<std::size_t> shown = shownTableIndex();
-    if (!shown) return rows;
-    const auto& table = result_->tables[*shown];
+    if (!shown) return {};
+    return matchingRows(result_->tables[*shown].rows);
+}
+
+std::vector<std::size_t> ReviewController::matchingRows(const std::vector<std::vector<std::string>>& shownRows) const {
+    std::vector<std::size_t> rows;
+    if (!shownTableIndex()) return rows;
     const std::string needle = lowerCase(trimWhiteSpace(query_));
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        if (needle.empty() || rowContains(table.rows[i], needle)) rows.push_back(i);
+    for (std::size_t i = 0; i < shownRows.size(); ++i) {
+        if (needle.empty() || rowContains(shownRows[i], needle)) rows.push_back(i);
     }
     return rows;
 }

@@ -75,6 +75,10 @@ public:
     // Positions of the rows of the shown result table that contain the
     // trimmed query, ignoring letter case; every row for a blank query.
     [[nodiscard]] std::vector<std::size_t> matchingRows() const;
+    // The same over the rows as a screen shows them: `shownRows` holds every row of the shown
+    // table, each with its cells as shown (translated, say), so that the search finds what is
+    // on the screen.
+    [[nodiscard]] std::vector<std::size_t> matchingRows(const std::vector<std::vector<std::string>>& shownRows) const;
 
     // Operations.
     void resetValues();  // does not notify

@@ -1,27 +1,26 @@
 #include "results/results_view_texts.h"
 
+#include "shell/screen_texts.h"
+
 namespace tallyvane {
 
-std::string findingCountLine(std::size_t visibleFindings) {
+TemplatedText findingCountLine(std::size_t visibleFindings) {
     if (visibleFindings <= kShownFindingLimit) return {};
-    return "Showing " + std::to_string(kShownFindingLimit) + " of " + std::to_string(visibleFindings) +
-           ". The printable report lists them all.";
+    return {kFindingCountLine,
+            {{"shown", std::to_string(kShownFindingLimit)}, {"total", std::to_string(visibleFindings)}}};
 }
 
-std::string rowCountLine(std::size_t matchingRows) {
+TemplatedText rowCountLine(std::size_t matchingRows) {
     if (matchingRows <= kShownRowLimit) return {};
-    return "Showing " + std::to_string(kShownRowLimit) + " of " + std::to_string(matchingRows) +
-           " rows. Export the CSV for all of them.";
+    return {kRowCountLine.key, {{"shown", std::to_string(kShownRowLimit)}, {"total", std::to_string(matchingRows)}}};
 }
 
-std::string severityChipLabel(Severity severity, std::size_t count) {
-    std::string label(severityName(severity));
-    if (!label.empty()) label[0] = static_cast<char>(label[0] - 'a' + 'A');
-    return label + " " + std::to_string(count);
+TemplatedText severityChipLabel(Severity severity, std::size_t count) {
+    return {kSeverityChips[static_cast<std::size_t>(severity)], {{"count", std::to_string(count)}}};
 }
 
-std::string tableChoiceText(std::string_view title, std::size_t rows) {
-    return std::string(title) + " (" + std::to_string(rows) + ")";
+TemplatedText tableChoiceText(std::string_view title, std::size_t rows) {
+    return {kTableChoice, {{"table", std::string(title)}, {"rows", std::to_string(rows)}}};
 }
 
 }  // namespace tallyvane

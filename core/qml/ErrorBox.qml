@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
-// The controller's error message under the options, shown as it stands (never translated):
-// an error icon and the wrapped sentence on a faint tint of the bad status colour.
+// The controller's error message under the options, in the language in use (the controller
+// keeps its English sentence): an error icon and the wrapped sentence on a faint tint of the bad
+// status colour.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,8 +10,9 @@ import Tallyvane
 Rectangle {
     id: box
 
-    // The sentence to show.
+    // The sentence as the controller stores it, in English.
     required property string message
+    readonly property string shownMessage: I18n.trStored(message)
 
     readonly property color tone: Theme.status.bad
 
@@ -22,7 +24,7 @@ Rectangle {
     border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.4)
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: message
+    Accessible.name: shownMessage
 
     RowLayout {
         id: row
@@ -40,7 +42,7 @@ Rectangle {
         Label {
             objectName: "errorText"
             Layout.fillWidth: true
-            text: box.message
+            text: box.shownMessage
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.onSurface

@@ -15,10 +15,10 @@ FormCard {
     // The slot's title and its hint while empty, translated when shown.
     required property string label
     required property string hint
-    // Whether the slot holds a table, and the line that names it: "sample-prev.csv · 5 rows"
-    // (shown as it stands).
+    // Whether the slot holds a table, and the line that names it, "sample-prev.csv · 5 rows",
+    // as a text for I18n.tr ({ key, values }).
     required property bool loaded
-    required property string fileSummary
+    required property var fileSummary
     // The keys that pick a file for this slot, shown in the button's tooltip ("Ctrl+O").
     property string shortcutText
 
@@ -60,7 +60,7 @@ FormCard {
         Label {
             objectName: "fileLine"
             Layout.fillWidth: true
-            text: card.loaded ? card.fileSummary : I18n.tr(card.hint)
+            text: card.loaded ? I18n.tr(card.fileSummary.key, card.fileSummary.values) : I18n.tr(card.hint)
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1

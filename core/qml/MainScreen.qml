@@ -57,7 +57,7 @@ Page {
                 ToolAction {
                     objectName: "sampleAction"
                     text: I18n.tr("Sample")
-                    menuText: "Load sample"
+                    menuText: I18n.tr("Load sample")
                     onTriggered: Review.loadSamples()
                 },
                 ToolAction {

@@ -70,7 +70,9 @@ FormCard {
 
                     DropDownEditor {
                         label: I18n.tr(slot.label)  // qmllint disable
-                        entries: slot.entryTexts  // qmllint disable
+                        // The entry for no column ("(none)", key "") is the program's own
+                        // text; the others are the file's column headings, shown as they stand.
+                        entries: slot.entryTexts.map((text, i) => slot.entryKeys[i] === "" ? I18n.tr(text) : text)  // qmllint disable
                         chosenIndex: slot.chosenIndex  // qmllint disable
                         onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
                     }

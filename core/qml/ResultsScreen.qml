@@ -69,7 +69,7 @@ Page {
                 Label {
                     objectName: "resultsTitle"
                     Layout.fillWidth: true
-                    text: Review.tool.resultsLabel  // qmllint disable
+                    text: I18n.tr(Review.tool.resultsLabel)  // qmllint disable
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.pixelSize: 20

@@ -24,7 +24,7 @@ Rectangle {
     Label {
         anchors.centerIn: parent
         visible: !disc.done
-        text: String(disc.step)
+        text: I18n.number(String(disc.step))
         font.pixelSize: 12
         font.weight: Font.DemiBold
         color: Theme.onSurfaceVariant

@@ -1,15 +1,17 @@
 #include "core/qt/input_list_model.h"
 
+#include "shell/qt/base/qml_templated_text.h"
 #include "shell/qt/base/qt_text.h"
+#include "shell/screen_texts.h"
 
 namespace tallyvane {
 namespace {
 
 // "sample-prev.csv · 5 rows", with " · " and the sheet name after the file name when there is one.
-[[nodiscard]] std::string fileSummary(const std::string& fileName, const std::string& sheetName, std::size_t rows) {
-    std::string summary = fileName;
-    if (!sheetName.empty()) summary += " · " + sheetName;
-    return summary + " · " + std::to_string(rows) + " rows";
+[[nodiscard]] TemplatedText fileSummary(const std::string& fileName, const std::string& sheetName, std::size_t rows) {
+    const std::string count = std::to_string(rows);
+    if (sheetName.empty()) return {kFileSummary.key, {{"file", fileName}, {"rows", count}}};
+    return {kFileSheetSummary.key, {{"file", fileName}, {"sheet", sheetName}, {"rows", count}}};
 }
 
 }  // namespace
@@ -51,8 +53,7 @@ QVariant InputListModel::data(const QModelIndex& index, int role) const {
         case SheetNameRole: return toQString(shown.sheetName);
         case RowCountRole: return static_cast<qlonglong>(shown.rowCount);
         case FileSummaryRole:
-            return shown.loaded ? toQString(fileSummary(shown.fileName, shown.sheetName, shown.rowCount))
-                                : QString();
+            return shown.loaded ? toQml(fileSummary(shown.fileName, shown.sheetName, shown.rowCount)) : QVariantMap();
         case HeaderKeysRole: return toQStringList(shown.headerKeys);
         default: return {};
     }

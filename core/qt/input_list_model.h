@@ -18,7 +18,8 @@ namespace tallyvane {
 //   fileName    the table's source name; empty while not loaded
 //   sheetName   the workbook sheet it came from; empty when none
 //   rowCount    the table's data rows; 0 while not loaded
-//   fileSummary the card's second line once loaded: "sample-prev.csv · 5 rows" (as it stands)
+//   fileSummary the card's second line once loaded, "sample-prev.csv · 5 rows", as a text for
+//               I18n.tr ({ key, values }); an empty map before
 //   headerKeys  the table's header keys in column order; empty while not loaded
 class InputListModel : public tallyvane::ListModelBase {
     Q_OBJECT

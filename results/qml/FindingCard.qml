@@ -1,7 +1,8 @@
 // One finding: a dot in its severity's colour, its title and, under it, its detail.
 //
-// The title is the employee's label as it stands, ": " and what was found, translated; the
-// detail holds only values (amounts, bank accounts) and is shown as it stands.
+// The title is the employee's label as it stands and what was found, translated; the detail
+// holds only values (amounts, bank accounts), shown in the language's number format and, for a
+// change, in its reading order.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -19,7 +20,7 @@ Rectangle {
     property color dotColour: Theme.onSurfaceVariant
 
     // The title as shown, in the language in use.
-    readonly property string title: label + ": " + I18n.tr(change.key, change.values)
+    readonly property string title: I18n.tr("{label}: {change}", { label: label, change: I18n.tr(change.key, change.values) })
 
     // Plain items rather than layouts and controls: a result builds many cards at once. The
     // dot sits 14 in from the leading edge, the texts 12 after it; the other margins are 12.
@@ -63,9 +64,9 @@ Rectangle {
 
             objectName: "findingTitle"
             width: parent.width
-            // In a right-to-left language the title reads right to left even when the label
-            // in front of it is Latin: the mark sets the paragraph's direction.
-            text: (Localisation.rightToLeft ? "\u200F" : "") + card.title
+            // In a right-to-left language the translation marks the title right to left, also
+            // when the label in front of it is Latin.
+            text: card.title
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font.pixelSize: 14
@@ -76,9 +77,10 @@ Rectangle {
         Text {
             id: detailText
 
+            objectName: "findingDetail"
             width: parent.width
-            // Values only, left to right in every language, so "before → after" keeps its order.
-            text: card.detail
+            // Values only; a change reads before first in the reading direction.
+            text: I18n.detail(card.detail)
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font.pixelSize: 13

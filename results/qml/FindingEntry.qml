@@ -26,7 +26,7 @@ Item {
         label: entry.label
         change: entry.change
         detail: entry.detail
-        severityName: entry.style.severityName(entry.severity)
+        severityName: entry.style.shownSeverityName(entry.severity)
         dotColour: entry.style.severityColour(entry.severity)
     }
 }

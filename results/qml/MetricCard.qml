@@ -8,7 +8,8 @@ import Tallyvane
 Rectangle {
     id: card
 
-    // The figure's name (translated here), its value as it stands, and the value's colour.
+    // The figure's name (translated here), its value in the core's fixed number form (shown in
+    // the language's), and the value's colour.
     required property string label
     required property string value
     property color valueColour: Theme.onSurface
@@ -46,7 +47,7 @@ Rectangle {
             objectName: "metricValue"
             width: parent.width
             height: 30
-            text: card.value
+            text: I18n.number(card.value)
             font.pixelSize: 24
             font.weight: Font.Bold
             fontSizeMode: Text.HorizontalFit

@@ -1,4 +1,4 @@
-// A button that saves an output: an icon and a label shown as it stands, with its keyboard
+// A button that saves an output: an icon and a label, with its keyboard
 // shortcut, which the tooltip names.
 pragma ComponentBehavior: Bound
 
@@ -20,7 +20,7 @@ Button {
     topInset: 0
     bottomInset: 0
     font.weight: Font.DemiBold
-    // The labels stand as written ("Export CSV"), not in the style's capitals.
+    // The labels keep their letter case ("Export CSV"), not the style's capitals.
     font.capitalization: Font.MixedCase
     icon.source: Theme.icon(iconName)
     icon.width: 20

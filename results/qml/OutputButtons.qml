@@ -1,9 +1,10 @@
 // The two save buttons side by side: "Printable report" always, "Export CSV" only when a
-// result table is shown. Their labels are shown as they stand.
+// result table is shown.
 pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Tallyvane
 
 Flow {
     id: buttons
@@ -18,7 +19,7 @@ Flow {
 
     OutputButton {
         objectName: "reportButton"
-        text: "Printable report"
+        text: I18n.tr("Printable report")
         iconName: "print"
         keys: "Ctrl+P"
         onClicked: buttons.reportRequested()
@@ -26,7 +27,7 @@ Flow {
     OutputButton {
         objectName: "csvButton"
         visible: buttons.canExportCsv
-        text: "Export CSV"
+        text: I18n.tr("Export CSV")
         iconName: "download"
         keys: "Ctrl+E"
         onClicked: buttons.csvRequested()

@@ -1,5 +1,6 @@
-// One row of the result table: its cells as they stand, each at most two lines high and cut
-// with an ellipsis, on a tint of the row's severity; moved sideways with the whole table.
+// One row of the result table: its cells as the screen shows them (Results.rows), each at most
+// two lines high and cut with an ellipsis, on a tint of the row's severity; moved sideways with
+// the whole table.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -21,7 +22,7 @@ Rectangle {
 
     Accessible.role: Accessible.Row
     Accessible.name: cells.join(", ")
-    Accessible.description: style.severityName(severity)
+    Accessible.description: style.shownSeverityName(severity)
 
     SideRow {
         id: cellRow
@@ -42,6 +43,8 @@ Rectangle {
                 bottomPadding: 8
                 text: modelData
                 textFormat: Text.PlainText
+                // Set, so that it is mirrored: a Latin name starts at the reading side too.
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

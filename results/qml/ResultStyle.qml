@@ -38,7 +38,7 @@ QtObject {
         return Theme.onSurface
     }
 
-    // A severity's name as the chips show it ("High"), not translated; empty for none.
+    // A severity's English name ("High"), which names the chips' objects; empty for none.
     function severityName(severity: int): string {
         switch (severity) {
         case Severity.High: return "High"
@@ -47,5 +47,11 @@ QtObject {
         case Severity.Info: return "Info"
         }
         return ""
+    }
+
+    // A severity's name as a screen reader says it, translated ("Hoch"); empty for none.
+    function shownSeverityName(severity: int): string {
+        const name = severityName(severity)
+        return name === "" ? "" : I18n.tr(name)
     }
 }

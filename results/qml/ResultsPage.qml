@@ -19,6 +19,8 @@ ListView {
     readonly property real entryWidth: width - 2 * margin
     readonly property bool hasFindings: Results.severityChips.count > 0
     readonly property bool hasTable: Results.shownTableIndex >= 0
+    // The line under the finding cards, { key, values }; its key is empty when all are shown.
+    readonly property var findingCountLine: Results.findings.countLine
     // A new result has arrived and its entries are not built yet (see showTopSoon).
     readonly property bool settling: showTopSoon.running
 
@@ -108,7 +110,7 @@ ListView {
     // turn as those in sight, which doubles the work of showing a new result.
     cacheBuffer: 0
     Accessible.role: Accessible.List
-    Accessible.name: "Results"
+    Accessible.name: I18n.tr("Results")
     ScrollBar.vertical: ScrollBar {}
 
     // A new result is read from its top, the margin above it included (which
@@ -192,7 +194,7 @@ ListView {
         PagePart { kind: "overview" }
         PagePart { kind: "findingsHead"; shown: page.hasFindings }
         PagePart { kind: "finding"; source: Results.findings; shown: page.hasFindings }
-        PagePart { kind: "findingCount"; shown: page.hasFindings && Results.findings.countLine !== "" }
+        PagePart { kind: "findingCount"; shown: page.hasFindings && page.findingCountLine.key !== "" }
         PagePart { kind: "tableHead"; shown: page.hasTable }
         PagePart { kind: "row"; source: Results.rows; shown: page.hasTable }
         PagePart { kind: "tableEnd"; shown: page.hasTable }
@@ -236,7 +238,7 @@ ListView {
                 x: page.margin
                 width: page.entryWidth
                 topPadding: 6
-                text: Results.findings.countLine
+                line: Results.findings.countLine
             }
         }
         DelegateChoice {

@@ -19,8 +19,12 @@ FileDialog {
 
     objectName: "saveDialog"
     fileMode: FileDialog.SaveFile
-    title: request.dialogTitle
-    nameFilters: request.nameFilters
+    title: I18n.tr(request.dialogTitle)
+    nameFilters: {
+        const filters = []
+        for (const filter of request.nameFilters) filters.push(I18n.tr(filter))
+        return filters
+    }
     defaultSuffix: request.defaultSuffix
     // The suggested name as a file without a folder: the dialogs fill in its name and leave
     // the folder to the system.

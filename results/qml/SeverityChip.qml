@@ -1,4 +1,4 @@
-// One severity chip: its label ("High 3") with a dot in the severity's colour, shown
+// One severity chip: its label ("High 3"), translated, with a dot in the severity's colour, shown
 // selected while the findings are filtered by its severity. Pressing it asks for the
 // filter to be toggled; the selection itself follows the controller.
 pragma ComponentBehavior: Bound
@@ -10,10 +10,11 @@ import Tallyvane
 AbstractButton {
     id: chip
 
-    // A Severity value, its label as shown (not translated), whether it is the filter, and
-    // the colour of its dot.
+    // A Severity value, its label as a text for I18n.tr ({ key, values }), whether it is the
+    // filter, and the colour of its dot.
     required property int severity
-    required property string label
+    required property var label
+    readonly property string shownLabel: I18n.tr(label.key, label.values)
     required property bool selected
     property color dotColour: Theme.onSurfaceVariant
 
@@ -26,13 +27,13 @@ AbstractButton {
     implicitWidth: row.implicitWidth + leftPadding + rightPadding
     leftPadding: 12
     rightPadding: 14
-    text: label
+    text: shownLabel
     onClicked: toggleRequested(severity)
     Keys.onReturnPressed: toggleRequested(severity)
     Keys.onEnterPressed: toggleRequested(severity)
 
     Accessible.role: Accessible.CheckBox
-    Accessible.name: label
+    Accessible.name: shownLabel
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.selected: selected
@@ -53,7 +54,7 @@ AbstractButton {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.label
+            text: chip.shownLabel
             font.pixelSize: 14
             font.weight: chip.selected ? Font.DemiBold : Font.Normal
             color: chip.selected ? Theme.onPrimaryContainer : Theme.onSurface

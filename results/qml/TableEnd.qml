@@ -34,6 +34,6 @@ Column {
     CountLine {
         objectName: "rowCountLine"
         width: end.width
-        text: Results.rows.countLine
+        line: Results.rows.countLine
     }
 }

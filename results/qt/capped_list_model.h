@@ -6,11 +6,12 @@
 // keeps its place; a new source resets the model.
 #pragma once
 
-#include <QString>
+#include <QVariantMap>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
@@ -21,14 +22,15 @@ class CappedListModel : public tallyvane::ListModelBase {
 
     // The length of the whole list, also the rows beyond the shown ones.
     Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)
-    // The line that says how many rows were left out; empty when none were. Shown as it stands.
-    Q_PROPERTY(QString countLine READ countLine NOTIFY totalCountChanged)
+    // The line that says how many rows were left out, as a text for I18n.tr: { key, values };
+    // its key is empty when none were.
+    Q_PROPERTY(QVariantMap countLine READ countLine NOTIFY totalCountChanged)
 
 public:
-    using CountLine = std::string (*)(std::size_t total);
+    using CountLine = TemplatedText (*)(std::size_t total);
 
     [[nodiscard]] int totalCount() const { return static_cast<int>(totalCount_); }
-    [[nodiscard]] QString countLine() const;
+    [[nodiscard]] QVariantMap countLine() const;
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
 
 signals:

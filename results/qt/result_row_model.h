@@ -12,7 +12,9 @@
 
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -21,8 +23,8 @@
 
 namespace tallyvane {
 
-// Roles: position (the row's position in the whole table), cells (its cells, shown as they
-// stand), severity (a Severity value; Severity.None for an untinted row).
+// Roles: position (the row's position in the whole table), cells (its cells as the screen
+// shows them, see setShownCell), severity (a Severity value; Severity.None for an untinted row).
 // totalCount: every row that matches the search.
 class ResultRowModel : public tallyvane::CappedListModel {
     Q_OBJECT
@@ -36,7 +38,23 @@ class ResultRowModel : public tallyvane::CappedListModel {
 public:
     enum Role { PositionRole = Qt::UserRole + 1, CellsRole, SeverityRole };
 
+    // A stored cell as the screen shows it in the language in use: the Change column's English
+    // sentence translated, an amount in the language's number format.
+    using ShownCell = std::function<QString(const QString& stored)>;
+
     explicit ResultRowModel(QObject* parent = nullptr);
+
+    // How cells are shown; without it they are shown as they stand.
+    void setShownCell(ShownCell shownCell) { shownCell_ = std::move(shownCell); }
+
+    // Every row of the table at `tableIndex` of `result`, its cells as shown in `language`, for
+    // the search to match what the screen shows. Made at the first call for a table and language
+    // and kept until another is asked for; the table's own rows when cells are shown as stored.
+    [[nodiscard]] const std::vector<std::vector<std::string>>& shownRows(const std::shared_ptr<const ResultRecord>& result,
+                                                                         std::size_t tableIndex,
+                                                                         const std::string& language);
+    // Tells the views that every cell may read differently (the language changed).
+    void cellsChanged();
 
     // Shows the rows at `matching` (ascending positions) of the table at `tableIndex` of
     // `result`; nothing when the result is null or there is no table index.
@@ -59,10 +77,21 @@ signals:
 
 private:
     [[nodiscard]] const ResultTable* table() const;
+    [[nodiscard]] QString shown(const std::string& stored) const;
+
+    // The rows that shownRows made last, and for which table and language.
+    struct ShownRows {
+        std::shared_ptr<const ResultRecord> result;
+        std::size_t tableIndex = 0;
+        std::string language;
+        std::vector<std::vector<std::string>> rows;
+    };
 
     std::shared_ptr<const ResultRecord> result_;
     std::optional<std::size_t> tableIndex_;
     QStringList columns_;
+    ShownCell shownCell_;
+    ShownRows shownRows_;
 };
 
 }  // namespace tallyvane

@@ -4,23 +4,23 @@
 #include <utility>
 #include <vector>
 
+#include "import/white_space.h"
 #include "results/report_html.h"
 #include "results/results_view_texts.h"
 #include "results/save_request.h"
 #include "shell/qt/base/face_support.h"
 #include "shell/qt/base/qml_enums.h"
 #include "shell/qt/base/qml_templated_text.h"
+#include "shell/localisation.h"
 #include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 namespace {
 
-[[nodiscard]] QStringList tableChoiceList(const ResultRecord* result) {
-    QStringList choices;
+[[nodiscard]] QVariantList tableChoiceList(const ResultRecord* result) {
+    QVariantList choices;
     if (!result) return choices;
-    for (const ResultTable& table : result->tables) {
-        choices.append(toQString(tableChoiceText(table.title, table.rows.size())));
-    }
+    for (const ResultTable& table : result->tables) choices.append(toQml(tableChoiceText(table.title, table.rows.size())));
     return choices;
 }
 
@@ -39,10 +39,21 @@ ResultsAdapter::ResultsAdapter(ReviewController& controller, Dispatcher& dispatc
       severityFilter_(QmlSeverity::None),
       rows_(new ResultRowModel(this)) {
     observerId_ = controller_.addObserver([this] { refresh(); });
+    languageSubscription_ = currentLanguage().subscribe([this](const std::string&) { refresh(); });
     refresh();
 }
 
-ResultsAdapter::~ResultsAdapter() { controller_.removeObserver(observerId_); }
+ResultsAdapter::~ResultsAdapter() {
+    currentLanguage().unsubscribe(languageSubscription_);
+    controller_.removeObserver(observerId_);
+}
+
+void ResultsAdapter::setShownCell(ResultRowModel::ShownCell shownCell) {
+    rows_->setShownCell(std::move(shownCell));
+    rows_->cellsChanged();
+    language_.clear();
+    refresh();
+}
 
 void ResultsAdapter::refresh() {
     // Every property is brought up to date before the models move and before any property
@@ -59,6 +70,7 @@ void ResultsAdapter::refresh() {
     const std::optional<std::size_t> shownTable = controller_.shownTableIndex();
     const bool shownTableChange = updateMirrored(shownTableIndex_, shownTable ? static_cast<int>(*shownTable) : -1);
     const bool queryChange = updateMirrored(query_, toQString(controller_.query()));
+    const bool languageChange = updateMirrored(language_, localisation().currentLanguageCode());
 
     if (resultChange) metrics_->show(result_ ? result_->metrics : std::vector<Metric>{});
     if (resultChange || filterChange) {
@@ -67,8 +79,12 @@ void ResultsAdapter::refresh() {
         findings_->show(result_, controller_.visibleFindingPositions());
     }
     // Searching is the one slow query, so it runs only when its inputs changed.
-    if (resultChange || tableIndexChange || shownTableChange || queryChange) {
-        rows_->show(result_, shownTable, controller_.matchingRows());
+    if (resultChange || tableIndexChange || shownTableChange || queryChange || languageChange) {
+        const bool searching = !isBlank(controller_.query());
+        rows_->show(result_, shownTable,
+                    searching && shownTable ? controller_.matchingRows(rows_->shownRows(result_, *shownTable, language_))
+                                            : controller_.matchingRows());
+        if (languageChange) rows_->cellsChanged();
     }
 
     if (resultChange) emit resultChanged();

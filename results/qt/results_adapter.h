@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <string>
 
 #include "core/review_controller.h"
 #include "import/qt/pick_action.h"
@@ -21,6 +23,7 @@
 #include "results/qt/result_row_model.h"
 #include "results/qt/save_request.h"
 #include "results/qt/severity_chip_model.h"
+#include "shell/observable.h"
 #include "shell/qt/base/program_singleton.h"
 
 namespace tallyvane {
@@ -42,8 +45,9 @@ class ResultsAdapter : public QObject, public ProgramSingleton<ResultsAdapter> {
     // The severity that filters the findings: a Severity value, Severity.None for none.
     Q_PROPERTY(int severityFilter READ severityFilter NOTIFY severityFilterChanged)
 
-    // The table chooser's entries, "Changes (7)", one per result table (shown as they stand).
-    Q_PROPERTY(QStringList tableChoices READ tableChoices NOTIFY resultChanged)
+    // The table chooser's entries, "Changes (7)", one per result table, as texts for I18n.tr
+    // ({ key, values }) whose value `table` is the table's title, itself to be translated.
+    Q_PROPERTY(QVariantList tableChoices READ tableChoices NOTIFY resultChanged)
     Q_PROPERTY(int tableIndex READ tableIndex NOTIFY tableIndexChanged)
     // The position of the shown result table (tableIndex clamped); -1 when there is none.
     Q_PROPERTY(int shownTableIndex READ shownTableIndex NOTIFY shownTableIndexChanged)
@@ -58,6 +62,10 @@ public:
                    QObject* parent = nullptr);
     ~ResultsAdapter() override;
 
+    // How the table's cells are shown in the language in use (ResultRowModel::ShownCell); the
+    // row search matches the cells as shown. Without it they are shown as they stand.
+    void setShownCell(ResultRowModel::ShownCell shownCell);
+
     [[nodiscard]] QString toolIcon() const { return toolIcon_; }
     [[nodiscard]] bool hasResult() const { return result_ != nullptr; }
     [[nodiscard]] QVariantMap summary() const { return summary_; }
@@ -65,7 +73,7 @@ public:
     [[nodiscard]] SeverityChipModel* severityChips() const { return severityChips_; }
     [[nodiscard]] FindingListModel* findings() const { return findings_; }
     [[nodiscard]] int severityFilter() const { return severityFilter_; }
-    [[nodiscard]] QStringList tableChoices() const { return tableChoices_; }
+    [[nodiscard]] QVariantList tableChoices() const { return tableChoices_; }
     [[nodiscard]] int tableIndex() const { return tableIndex_; }
     [[nodiscard]] int shownTableIndex() const { return shownTableIndex_; }
     [[nodiscard]] QString query() const { return query_; }
@@ -103,6 +111,7 @@ private:
     Dispatcher& dispatcher_;
     const PickedFiles& picked_;
     ReviewController::ObserverId observerId_;
+    Observable<std::string>::SubscriptionId languageSubscription_;
 
     const QString toolIcon_;
     std::shared_ptr<const ResultRecord> result_;
@@ -111,10 +120,12 @@ private:
     SeverityChipModel* severityChips_;
     FindingListModel* findings_;
     int severityFilter_;
-    QStringList tableChoices_;
+    QVariantList tableChoices_;
     int tableIndex_ = 0;
     int shownTableIndex_ = -1;
     QString query_;
+    // The language the rows were searched in: the cells read differently in another.
+    std::string language_;
     ResultRowModel* rows_;
 };
 

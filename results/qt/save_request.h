@@ -19,6 +19,7 @@
 
 #include "results/save_request.h"
 #include "shell/platform.h"
+#include "shell/screen_texts.h"
 
 namespace tallyvane {
 
@@ -33,7 +34,8 @@ class SaveRequest : public QObject {
     Q_PROPERTY(QString defaultSuffix READ defaultSuffix CONSTANT)
     // What the message bar shows once the file is written.
     Q_PROPERTY(QString confirmation READ confirmation CONSTANT)
-    // The dialog's title, "Save File", and its one file-type entry, "All Files (*.*)".
+    // The dialog's title, "Save File", and its one file-type entry, "All Files (*.*)", both to
+    // be translated.
     Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
 
@@ -49,8 +51,8 @@ public:
     [[nodiscard]] QString suggestedFileName() const { return QString::fromStdString(output_.suggestedName); }
     [[nodiscard]] QString defaultSuffix() const;
     [[nodiscard]] QString confirmation() const { return QString::fromStdString(output_.confirmation); }
-    [[nodiscard]] static QString dialogTitle() { return QStringLiteral("Save File"); }
-    [[nodiscard]] static QStringList nameFilters() { return {QStringLiteral("All Files (*.*)")}; }
+    [[nodiscard]] static QString dialogTitle() { return QString::fromUtf8(kSaveDialogTitle); }
+    [[nodiscard]] static QStringList nameFilters() { return {QString::fromUtf8(kAllFilesFilter)}; }
 
     // Writes the content to the chosen file (a local file address from the dialog). The
     // report gets "Could not save the file: " and the reason, or the confirmation, but the

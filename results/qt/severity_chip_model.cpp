@@ -4,7 +4,7 @@
 
 #include "shell/qt/base/qml_enums.h"
 #include "results/results_view_texts.h"
-#include "shell/qt/base/qt_text.h"
+#include "shell/qt/base/qml_templated_text.h"
 
 namespace tallyvane {
 
@@ -33,7 +33,7 @@ QVariant SeverityChipModel::data(const QModelIndex& index, int role) const {
         case SeverityRole: return static_cast<int>(toQml(chip.severity));
         case CountRole: return static_cast<qlonglong>(chip.count);
         case SelectedRole: return chip.selected;
-        case LabelRole: return toQString(severityChipLabel(chip.severity, chip.count));
+        case LabelRole: return toQml(severityChipLabel(chip.severity, chip.count));
         default: return {};
     }
 }

@@ -12,7 +12,7 @@
 namespace tallyvane {
 
 // Roles: severity (a Severity value), count (findings of that severity), selected (the
-// filter is this severity), label ("High 3", shown as it stands).
+// filter is this severity), label ("High 3" as a text for I18n.tr: { key, values }).
 class SeverityChipModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT

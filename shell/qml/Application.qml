@@ -55,17 +55,18 @@ Page {
         anchors.bottomMargin: 24
     }
 
-    // The message bar shows what either face of the controller announces.
+    // The message bar shows what either face of the controller announces, in the language in
+    // use: the faces announce the English sentences they store.
     Connections {
         target: Review
         function onTransientMessage(text: string) {
-            TransientMessages.show(text)
+            TransientMessages.show(I18n.trStored(text))
         }
     }
     Connections {
         target: Results
         function onTransientMessage(text: string) {
-            TransientMessages.show(text)
+            TransientMessages.show(I18n.trStored(text))
         }
     }
 }

@@ -45,7 +45,7 @@ RowLayout {
         }
         Label {
             Layout.fillWidth: true
-            text: "by Orlenwick"
+            text: I18n.tr("by Orlenwick")
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 12
             elide: Text.ElideRight

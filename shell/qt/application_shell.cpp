@@ -151,6 +151,7 @@ bool ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded) {
     // I18n.tr(), through which the screens translate, reads the language here.
     localisationFace_ = std::make_unique<LocalisationAdapter>(localisation());
     LocalisationAdapter::setQmlInstance(localisationFace_.get());
+    results_->setShownCell([face = localisationFace_.get()](const QString& cell) { return face->cell(cell); });
 
     const bool fontsRegistered =
         preloaded.publicSans.valid() ? preloaded.publicSans.get() : registerPublicSans(services_.assetRoot);

@@ -90,6 +90,10 @@ QString LocalisationAdapter::amount(const QString& cell, const QString&) const {
     return QString::fromStdString(insertedValue(shown.toStdString(), rightToLeft()));
 }
 
+QString LocalisationAdapter::cell(const QString& stored, const QString& language) const {
+    return storedSentenceKey(stored.toStdString()) ? translateStored(stored, language) : amount(stored, language);
+}
+
 QString LocalisationAdapter::change(const QString& before, const QString& after, const QString&) const {
     const QString code = QString::fromStdString(state_.currentLanguageCode());
     return QString::fromStdString(changeText(screenAmount(before, code).toStdString(),

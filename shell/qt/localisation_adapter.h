@@ -64,6 +64,9 @@ public:
     // A table cell that may hold an amount ("3,000.00") or an account number: an amount in the
     // language's format, anything else as it is (isolated in a right-to-left language).
     [[nodiscard]] Q_INVOKABLE QString amount(const QString& cell, const QString& language = QString()) const;
+    // A result table's cell as the screen shows it: a sentence the core stored (the Change
+    // column's "Gross pay up 20.0%") as translateStored gives it, anything else as amount() does.
+    [[nodiscard]] Q_INVOKABLE QString cell(const QString& stored, const QString& language = QString()) const;
     // A change from one value to another, read old first in the reading direction; amounts in
     // the language's format, other values (account numbers) as they are. An empty `before`
     // gives `after` alone.

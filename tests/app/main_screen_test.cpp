@@ -536,7 +536,10 @@ private slots:
         QVERIFY(root()->property("mirrored").toBool());
         // The form now sits at the right edge, its cards still loaded.
         QTRY_COMPARE(find(QStringLiteral("formPanel"))->mapToScene({0, 0}).x(), qreal(kWideWidth - 440));
-        QCOMPARE(text(part(card(QStringLiteral("cur")), "fileLine")), QStringLiteral("sample-cur.csv · 6 rows"));
+        // No Translation file here: the English words, around the values isolated and the count in
+        // Arabic digits.
+        QCOMPARE(text(part(card(QStringLiteral("cur")), "fileLine")),
+                 QStringLiteral("\u2068sample-cur.csv\u2069 · \u2068\u0666\u2069 rows"));
         QCOMPARE(text(part(editor(QStringLiteral("change")), "numberBox")), QStringLiteral("25"));
         QVERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
         QVERIFY(find(QStringLiteral("runButton"))->isEnabled());

@@ -199,7 +199,7 @@ private slots:
 
         call("loadSamples");
         QVERIFY(probe("ready").toBool());
-        QCOMPARE(delegateValue("fileCards", 0, "fileSummary").toString(), QStringLiteral("sample-prev.csv · 5 rows"));
+        QCOMPARE(delegateValue("fileCards", 0, "shownSummary").toString(), QStringLiteral("sample-prev.csv · 5 rows"));
         QCOMPARE(delegateValue("fileCards", 1, "rowCount").toInt(), 6);
         QCOMPARE(delegateValue("fileCards", 0, "headerKeys").toStringList().size(), 5);
         QVERIFY(delegateValue("editors", 0, "columnEditor").toBool());
@@ -213,8 +213,8 @@ private slots:
         QVERIFY(delegateValue("metricCards", 2, "warns").toBool());
         QCOMPARE(delegateValue("metricCards", 0, "value").toString(), QStringLiteral("8"));
         QCOMPARE(countOf("chips"), 4);
-        QCOMPARE(delegateValue("chips", 0, "label").toString(), QStringLiteral("High 2"));
-        QCOMPARE(delegateValue("chips", 3, "label").toString(), QStringLiteral("Info 2"));
+        QCOMPARE(delegateValue("chips", 0, "shownLabel").toString(), QStringLiteral("High 2"));
+        QCOMPARE(delegateValue("chips", 3, "shownLabel").toString(), QStringLiteral("Info 2"));
         QCOMPARE(countOf("findingCards"), 8);
         QVERIFY(delegateValue("findingCards", 0, "high").toBool());
         QVERIFY(!delegateValue("findingCards", 7, "high").toBool());

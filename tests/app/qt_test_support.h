@@ -1,5 +1,5 @@
-// Small helpers of the Qt Test programs: reading a model by role name, and failing a test on
-// any warning that Qt or QML prints.
+// Small helpers of the Qt Test programs: reading a model by role name, a face's text as the
+// screen shows it, and failing a test on any warning that Qt or QML prints.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -13,7 +13,21 @@
 #include <optional>
 #include <utility>
 
+#include "shell/localisation.h"
+
 namespace tallyvane::testing {
+
+// A text that a face hands QML for I18n.tr, { key, values }, in the language in use (counted
+// texts in the form of their count); empty for an empty key.
+inline QString shownText(const QVariant& text) {
+    const QVariantMap map = text.toMap();
+    const QString key = map.value(QStringLiteral("key")).toString();
+    if (key.isEmpty()) return {};
+    PlaceholderValues values;
+    const QVariantMap given = map.value(QStringLiteral("values")).toMap();
+    for (auto it = given.begin(); it != given.end(); ++it) values.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
+    return QString::fromStdString(trTemplated(key.toStdString(), values));
+}
 
 // The value of a row under a role given by its QML name; invalid when the model lacks it.
 inline QVariant roleValue(const QAbstractItemModel& model, int row, const QByteArray& role) {

@@ -23,6 +23,7 @@ ResultsViewHarness::ResultsViewHarness() {
     review_ = std::make_unique<ReviewAdapter>(*controller_, picked_);
     ReviewAdapter::setQmlInstance(review_.get());
     results_ = std::make_unique<ResultsAdapter>(*controller_, dispatcher_, picked_);
+    results_->setShownCell([face = localisation_.get()](const QString& cell) { return face->cell(cell); });
     ResultsAdapter::setQmlInstance(results_.get());
 }
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "results/csv_export.h"
 #include "results/qt/save_request.h"
 #include "results_view_harness.h"
+#include "shell/qt/screen_numbers.h"
 
 using tallyvane::ResultsAdapter;
 
@@ -120,7 +122,7 @@ private:
     [[nodiscard]] QStringList chipLabels() const {
         QStringList labels;
         for (QQuickItem* chip : item("severityChips")->childItems()) {
-            if (chip->objectName().startsWith(QLatin1String("severityChip"))) labels.append(chip->property("label").toString());
+            if (chip->objectName().startsWith(QLatin1String("severityChip"))) labels.append(chip->property("shownLabel").toString());
         }
         return labels;
     }
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(card(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card(0));
         QVERIFY(reader);
-        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("High: E-03 Lio Marsh: Bankkonto geändert"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Hoch: E-03 Lio Marsh: Bankkonto geändert"));
         QVERIFY(entry("overview"));
         QCOMPARE(text("summaryText"),
                  QStringLiteral("Die Bruttolohnsumme hat sich von 745.000,00 auf 907.000,00 geändert. 7 Änderungen sind "
@@ -255,15 +257,111 @@ private slots:
                                 "Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
                                 "Scheinmitarbeiter)."));
 
-        // In a right-to-left language the shown title starts with a right-to-left mark, so that
-        // the Latin label in front does not turn the line left to right.
+        // In a right-to-left language the title starts with a right-to-left mark, so that the
+        // Latin label in front, isolated, does not turn the line left to right.
         const QString arabic = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json");
         harness_->chooseLanguage("ar", fileBytes(arabic).toStdString());
         QQuickItem* first = card(0);
         const QString title = first->property("title").toString();
-        QCOMPARE(title, QStringLiteral("E-03 Lio Marsh: \u062A\u063A\u064A\u0651\u0631 \u0627\u0644\u062D\u0633\u0627\u0628 "
-                                       "\u0627\u0644\u0645\u0635\u0631\u0641\u064A"));
-        QCOMPARE(findItem(first, QLatin1String("findingTitle"))->property("text").toString(), QChar(0x200F) + title);
+        QCOMPARE(title, QStringLiteral("\u200F\u2068E-03 Lio Marsh\u2069: \u2068\u062A\u063A\u064A\u0651\u0631 "
+                                       "\u0627\u0644\u062D\u0633\u0627\u0628 \u0627\u0644\u0645\u0635\u0631\u0641\u064A\u2069"));
+        QCOMPARE(findItem(first, QLatin1String("findingTitle"))->property("text").toString(), title);
+    }
+
+    // In another language the view shows nothing in English: the chips, the save buttons, the
+    // table's cells (its Change column translated, its amounts in the language's format) and
+    // the count lines. The search finds what the table shows, and the exports stay English.
+    void theWholeViewInAnotherLanguage() {
+        harness_->chooseLanguage("de", fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json")).toStdString());
+        QVERIFY(runWith());
+        QCOMPARE(chipLabels(), QStringList({"Hoch 3", "Mittel 3", "Niedrig 1"}));
+        QCOMPARE(text("reportButton"), QStringLiteral("Druckbarer Bericht"));
+        QCOMPARE(text("csvButton"), QStringLiteral("CSV exportieren"));
+        QCOMPARE(findItem(entry("tableHead"), QLatin1String("tableTitle"))->property("text").toString(),
+                 QStringLiteral("Änderungen"));
+        QCOMPARE(entryValues("row", "cells").at(3).toStringList(),
+                 QStringList({"E-02 Tobin Reyes", u"Bruttolohn gestiegen (20,0\u00A0%)"_qs, "140.000,00", "168.000,00"}));
+        QStringList changes;
+        for (const QVariant& row : entryValues("row", "cells")) changes.append(row.toStringList().at(1));
+        QCOMPARE(changes, QStringList({"Neueintritt", "Neueintritt", "Austritt", u"Bruttolohn gestiegen (20,0\u00A0%)"_qs,
+                                       "Bankkonto geändert", "Bankkonto geteilt mit E-06 Sela Brandt",
+                                       "Bankkonto geteilt mit E-01 Mira Castell"}));
+        // The rows as built show the same texts.
+        QCOMPARE(entry("row", 4)->property("cells").toStringList().at(1), QStringLiteral("Bankkonto geändert"));
+
+        struct Search {
+            const char* query;
+            QStringList employees;
+        };
+        const Search searches[] = {
+            {"bankkonto", {"E-03 Lio Marsh", "E-01 Mira Castell", "E-06 Sela Brandt"}},
+            {"Austritt", {"E-04 Ines Valko"}},
+            {"168.000", {"E-02 Tobin Reyes"}},
+            {"20,0", {"E-02 Tobin Reyes"}},
+            {"Bank account", {}},  // the English of the stored cells is not on the screen
+            {"168,000", {}},
+        };
+        for (const Search& search : searches) {
+            results_->setQuery(QString::fromUtf8(search.query));
+            QCOMPARE(firstCells(), search.employees);
+        }
+        results_->setQuery(QString());
+
+        // The exports as specified, in English.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto saved = [&](tallyvane::SaveRequest* request, const QString& name) {
+            std::unique_ptr<tallyvane::SaveRequest> owned(request);
+            const QString path = dir.filePath(name);
+            (void)nextMessage([&] { owned->write(QUrl::fromLocalFile(path), item("resultsView")); });
+            return fileBytes(path);
+        };
+        QCOMPARE(saved(results_->prepareCsvSave(), QStringLiteral("changes.csv")),
+                 fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/tests/data/sample-changes.csv")));
+        const QByteArray report = saved(results_->prepareReportSave(), QStringLiteral("report.html"));
+        QVERIFY(report.contains("Gross pay up 20.0%"));
+        QVERIFY(report.contains("140,000.00"));
+        QVERIFY(!report.contains("Bankkonto"));
+
+        // The count lines, in the form of their count.
+        QVERIFY(runWith(401));
+        QCOMPARE(entry("findingCount")->property("text").toString(),
+                 QStringLiteral("300 von 401 angezeigt. Der druckbare Bericht führt alle auf."));
+        QVERIFY(findItem(entry("tableEnd"), QLatin1String("rowCountLine"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("200 von 401 Zeilen angezeigt.")));
+    }
+
+    // Right to left the chips and the table read in Arabic, and a change of pay reads from the
+    // value before to the value after in the reading direction: the before value lies to the
+    // right of the after value, with the arrow pointing from it to the left.
+    void changesReadInTheReadingDirection() {
+        harness_->chooseLanguage("ar", fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json")).toStdString());
+        QVERIFY(runWith());
+        for (const QString& label : chipLabels()) QVERIFY2(!label.contains(QLatin1String("High")), qPrintable(label));
+        QCOMPARE(entryValues("row", "cells").at(4).toStringList().at(1),
+                 QStringLiteral("\u062A\u063A\u064A\u0651\u0631 \u0627\u0644\u062D\u0633\u0627\u0628 "
+                                "\u0627\u0644\u0645\u0635\u0631\u0641\u064A"));
+
+        QQuickItem* payCard = card(5);
+        QVERIFY(payCard->property("title").toString().contains(QLatin1String("Tobin Reyes")));
+        auto* detail = qobject_cast<QQuickItem*>(findItem(payCard, QLatin1String("findingDetail")));
+        QVERIFY(detail);
+        const QString shown = detail->property("text").toString();
+        const QString before = tallyvane::screenAmount(u"140,000.00", QStringLiteral("ar"));
+        const QString after = tallyvane::screenAmount(u"168,000.00", QStringLiteral("ar"));
+        QVERIFY(shown.contains(before) && shown.contains(after) && shown.contains(QChar(0x2190)));
+        QTextLayout layout(shown, detail->property("font").value<QFont>());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const auto leftEdge = [&](const QString& value) {
+            const int start = static_cast<int>(shown.indexOf(value));
+            return std::min(line.cursorToX(start), line.cursorToX(start + static_cast<int>(value.size())));
+        };
+        QVERIFY(leftEdge(before) > leftEdge(QString(QChar(0x2190))));
+        QVERIFY(leftEdge(QString(QChar(0x2190))) > leftEdge(after));
     }
 
     void narrowRegionShowsTwoCardsARow() {

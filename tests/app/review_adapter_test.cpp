@@ -30,6 +30,7 @@ using tallyvane::ResultsAdapter;
 using tallyvane::ReviewAdapter;
 using tallyvane::testing::roleColumn;
 using tallyvane::testing::roleValue;
+using tallyvane::testing::shownText;
 
 namespace {
 
@@ -190,8 +191,8 @@ private slots:
         QCOMPARE(busy.count(), 0);  // samples are read directly
         QVERIFY(review_->allInputsLoaded());
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("sample-prev.csv"));
-        QCOMPARE(slotRole(QStringLiteral("prev"), "fileSummary").toString(), QStringLiteral("sample-prev.csv · 5 rows"));
-        QCOMPARE(slotRole(QStringLiteral("cur"), "fileSummary").toString(), QStringLiteral("sample-cur.csv · 6 rows"));
+        QCOMPARE(shownText(slotRole(QStringLiteral("prev"), "fileSummary")), QStringLiteral("sample-prev.csv · 5 rows"));
+        QCOMPARE(shownText(slotRole(QStringLiteral("cur"), "fileSummary")), QStringLiteral("sample-cur.csv · 6 rows"));
         QCOMPARE(slotRole(QStringLiteral("cur"), "rowCount").toInt(), 6);
         QCOMPARE(slotRole(QStringLiteral("prev"), "headerKeys").toStringList(),
                  review_->headerKeys(QStringLiteral("prev")));
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(!results_->summary().isEmpty());
         QVERIFY(results_->findings()->count() > 0);
         QCOMPARE(results_->findings()->totalCount(), results_->findings()->count());
-        QCOMPARE(results_->findings()->countLine(), QString());
+        QCOMPARE(shownText(results_->findings()->countLine()), QString());
 
         int counted = 0;
         for (const QVariant& count : roleColumn(*results_->severityChips(), "count")) counted += count.toInt();
@@ -244,7 +245,7 @@ private slots:
         const auto& rows = *results_->rows();
         QCOMPARE(results_->shownTableIndex(), 0);
         QCOMPARE(results_->tableChoices().size(), 1);
-        QCOMPARE(results_->tableChoices().first(), rows.title() + QStringLiteral(" (%1)").arg(rows.totalCount()));
+        QCOMPARE(shownText(results_->tableChoices().first()), rows.title() + QStringLiteral(" (%1)").arg(rows.totalCount()));
         QVERIFY(rows.count() > 0);
         QCOMPARE(rows.count(), rows.totalCount());
         QCOMPARE(roleValue(rows, 0, "position").toInt(), 0);
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(results_->query(), QStringLiteral("no row holds this"));
         QCOMPARE(results_->rows()->totalCount(), 0);
         QCOMPARE(results_->rows()->count(), 0);
-        QCOMPARE(results_->rows()->countLine(), QString());
+        QCOMPARE(shownText(results_->rows()->countLine()), QString());
         QVERIFY(!results_->rows()->columns().isEmpty());  // the header row stays
 
         results_->selectTable(99);  // past the last table: the last one shows, the search empties
@@ -322,7 +323,7 @@ private slots:
         QVERIFY(loadAndWait(QStringLiteral("prev"), path));
         QCOMPARE(tableReads.load(), 1);
         QCOMPARE(tableReadThread.load() == std::this_thread::get_id(), tallyvane::testModeEnabled());
-        QCOMPARE(slotRole(QStringLiteral("prev"), "fileSummary").toString(), QStringLiteral("last month.csv · 2 rows"));
+        QCOMPARE(shownText(slotRole(QStringLiteral("prev"), "fileSummary")), QStringLiteral("last month.csv · 2 rows"));
         QCOMPARE(review_->error(), QString());
         QCOMPARE(picked_.paths(), std::vector<std::string>{path.toStdString()});
 

@@ -13,12 +13,13 @@ QtObject {
     readonly property bool filterIsNone: Results.severityFilter === Severity.None
     readonly property bool filterIsHigh: Results.severityFilter === Severity.High
     readonly property int findingTotal: Results.findings.totalCount
-    readonly property string findingLine: Results.findings.countLine
+    readonly property string findingLine: shown(Results.findings.countLine)
     readonly property int rowTotal: Results.rows.totalCount
-    readonly property string rowLine: Results.rows.countLine
+    readonly property string rowLine: shown(Results.rows.countLine)
     readonly property string tableTitle: Results.rows.title
     readonly property var columns: Results.rows.columns
-    readonly property var tableChoices: Results.tableChoices
+    readonly property var tableChoices: Results.tableChoices.map(
+        choice => I18n.tr(choice.key, { table: I18n.tr(choice.values.table), rows: choice.values.rows }))
     readonly property bool rightToLeft: Localisation.rightToLeft
     readonly property bool updateAvailable: Update.available
     readonly property string updateMessage: Update.message
@@ -32,7 +33,8 @@ QtObject {
             required property string hint
             required property bool loaded
             required property string fileName
-            required property string fileSummary
+            required property var fileSummary
+            readonly property string shownSummary: probe.shown(fileSummary)
             required property int rowCount
             required property var headerKeys
             readonly property string title: I18n.tr(label)
@@ -72,7 +74,8 @@ QtObject {
             required property int severity
             required property int count
             required property bool selected
-            required property string label
+            required property var label
+            readonly property string shownLabel: probe.shown(label)
         }
     }
     readonly property Instantiator findingCards: Instantiator {
@@ -102,6 +105,8 @@ QtObject {
         }
     }
 
+    // A text of the faces, { key, values }, as the screens show it; empty for an empty key.
+    function shown(text: var): string { return text && text.key ? I18n.tr(text.key, text.values) : "" }
     function loadSamples() { Review.loadSamples() }
     function checkWith(size: string) {
         Review.setValue("change", size)
