@@ -20,11 +20,8 @@ FileDialog {
     objectName: "saveDialog"
     fileMode: FileDialog.SaveFile
     title: I18n.tr(request.dialogTitle)
-    nameFilters: {
-        const filters = []
-        for (const filter of request.nameFilters) filters.push(I18n.tr(filter))
-        return filters
-    }
+    // The request's one file-type entry.
+    nameFilters: [I18n.tr(request.nameFilters[0])]
     defaultSuffix: request.defaultSuffix
     // The suggested name as a file without a folder: the dialogs fill in its name and leave
     // the folder to the system.

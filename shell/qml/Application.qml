@@ -12,7 +12,7 @@ Page {
 
     objectName: "applicationRoot"
     // The application's title, which the window shows; `mirrored` tells the direction.
-    title: "Tallyvane – Orlenwick"
+    title: "Tallyvane – Orlenwick"  // shown as it stands: the product's and its maker's names
     readonly property string language: Localisation.currentLanguage
     // The navigation of the frame built last; replaced on each change of language.
     readonly property Item frame: frameLoader.item as Item

@@ -24,6 +24,14 @@ the language's rule yields (the category lists of shell/plural_rules.cpp), no mo
 "{rows} rows": {"one": "{rows} Zeile", "other": "{rows} Zeilen"}. Each form carries the text's
 placeholders; the forms "zero", "one" and "two" may leave some out ("one row", "two rows" in
 words), and none may add any. A text glued from pieces inside a tr call fails as well: it could never be looked up.
+
+A QML text that the screen shows without translation fails too: a string literal with a letter in
+it, outside any translation call, in the binding of a property that shows text (text, title,
+placeholderText, Accessible.name, ToolTip.text, ...), and such a binding that shows one of the
+faces' English texts as it stands (Review.tool.resultsLabel, a SaveRequest's dialogTitle, a
+model's countLine...). A line that means to show a literal as it stands (a product name) says
+so in a comment: "// shown as it stands: <why>".
+
 Every failure is printed with the file and the text; the exit status is 1 when there is one.
 """
 
@@ -42,6 +50,16 @@ PLURAL_MARKING_CALLS = {"trPlural", "translatablePlural"}
 # The forms of a counted text that may spell the count out in words.
 SINGLE_COUNT_CATEGORIES = {"zero", "one", "two"}
 KEY_COMMENT = re.compile(r'^//\s*tr-key:\s*"((?:[^"\\]|\\.)*)"\s*$')
+# The QML properties whose value the screen shows or a screen reader says, by their last name
+# (Accessible.name, ToolTip.text).
+SHOWN_TEXT_PROPERTIES = {"text", "title", "placeholderText", "menuText", "label", "displayText", "name",
+                         "description", "nameFilters", "tip", "message", "heading"}
+# The faces' properties that hold English texts (or texts for I18n.tr, { key, values }), which a
+# screen never shows as they stand.
+ENGLISH_FACE_PROPERTIES = {"resultsLabel", "actionLabel", "tagline", "dialogTitle", "nameFilters", "countLine",
+                           "fileSummary", "tableChoices", "summary", "confirmation"}
+AS_IT_STANDS_COMMENT = "// shown as it stands:"
+LETTER = re.compile(r"[^\W\d_]")
 PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 LANGUAGE_ENTRY = re.compile(r'\{\s*"([a-z]{2})"\s*,')
 PLURAL_RULE_ENTRY = re.compile(r'\{\s*"([a-z]{2})"\s*,\s*\w+\s*,\s*"([a-z ]+)"\s*\}')
@@ -162,6 +180,8 @@ def scan_source(scan, path, name):
         scan.problems.append(f"{name}: cannot be read ({error})")
         return
     tokens, comments = tokenize(source, cpp=path.suffix in {".cpp", ".h"})
+    if path.suffix == ".qml":
+        untranslated_qml_texts(scan, tokens, comments, name)
     for k, token in enumerate(tokens[:-2]):
         if token.kind != "word" or token.value not in MARKING_CALLS | PLURAL_MARKING_CALLS \
                 or tokens[k + 1].value != "(":
@@ -186,6 +206,47 @@ def scan_source(scan, path, name):
         marked = KEY_COMMENT.match(comment.value)
         if marked:
             add_text(scan, unescape(marked.group(1), cpp=True), f"{name}:{comment.line}")
+
+
+def untranslated_qml_texts(scan, tokens, comments, name):
+    """Adds a problem for each literal with a letter in it that a shown text property of a QML
+    file is bound to outside a translation call."""
+    as_it_stands = {comment.line for comment in comments if comment.value.startswith(AS_IT_STANDS_COMMENT)}
+    calls = MARKING_CALLS | PLURAL_MARKING_CALLS | {"trStored"}
+    # Inside the parentheses of a translation call, what the depth was where each opened.
+    call_depths, depth = [], 0
+    binding_line, binding_depth = None, 0
+    for k, token in enumerate(tokens):
+        if token.value in "([{" and token.kind == "mark":
+            if token.value == "(" and k > 0 and tokens[k - 1].kind == "word" and tokens[k - 1].value in calls:
+                call_depths.append(depth)
+            depth += 1
+            continue
+        if token.value in ")]}" and token.kind == "mark":
+            depth -= 1
+            if call_depths and call_depths[-1] == depth:
+                call_depths.pop()
+            if binding_line is not None and depth < binding_depth:
+                binding_line = None  # the object that held the binding closed
+            continue
+        if token.kind == "mark" and token.value == ";" and binding_line is not None and depth == binding_depth:
+            binding_line = None
+            continue
+        if token.kind == "mark" and token.value == ":" and k > 0 and tokens[k - 1].kind == "word" \
+                and tokens[k - 1].value in SHOWN_TEXT_PROPERTIES and not call_depths \
+                and (k < 2 or tokens[k - 2].value != "?"):
+            binding_line, binding_depth = token.line, depth
+            continue
+        if binding_line is not None and token.line != binding_line and depth <= binding_depth:
+            binding_line = None  # the binding ended with its line and its brackets
+        if binding_line is None or call_depths or token.line in as_it_stands:
+            continue
+        if token.kind == "string" and LETTER.search(token.value):
+            scan.problems.append(f"{name}:{token.line}: the screen shows {quoted(token.value)} without translation: "
+                                 f"pass it to I18n.tr")
+        elif token.kind == "word" and token.value in ENGLISH_FACE_PROPERTIES and tokens[k - 1].value == ".":
+            scan.problems.append(f"{name}:{token.line}: the screen shows the English text {token.value} as it "
+                                 f"stands: pass it to I18n.tr")
 
 
 def git_sources(root):

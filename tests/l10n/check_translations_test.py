@@ -162,6 +162,28 @@ class CheckTranslationsTest(unittest.TestCase):
             'core/qml/Glued.qml:1: the text passed to tr is built from pieces, so no translation can be '
             'found for it: "Showing "'])
 
+    def test_a_qml_text_shown_without_translation_fails(self):
+        self.write("assets/l10n/de.json", json.dumps(COMPLETE))
+        self.write("results/qml/Shown.qml", (
+            'Button { text: "Export CSV" }\n'
+            'Label { text: "Showing " + count + " rows" }\n'
+            'Page { Accessible.name: "Results"; title: Review.tool.resultsLabel }\n'
+            'Label { text: cond ? "Yes" : I18n.tr("Back") }\n'
+            'Label { text: Results.rows.countLine }\n'
+            # Passed to tr, or holding no letter, or said to stand as it is: no problem.
+            'Label { text: I18n.tr("Back", { patterns: "*.csv" }) + "\\u200F"; objectName: "csvButton" }\n'
+            'Label { text: I18n.tr(Review.tool.resultsLabel); color: "red" }\n'
+            'Label {\n    text: "Tallyvane"  // shown as it stands: the product\'s name\n}\n'))
+        shown = "results/qml/Shown.qml"
+        self.assertEqual(self.problems(), [
+            f'{shown}:1: the screen shows "Export CSV" without translation: pass it to I18n.tr',
+            f'{shown}:2: the screen shows "Showing " without translation: pass it to I18n.tr',
+            f'{shown}:2: the screen shows " rows" without translation: pass it to I18n.tr',
+            f'{shown}:3: the screen shows "Results" without translation: pass it to I18n.tr',
+            f'{shown}:3: the screen shows the English text resultsLabel as it stands: pass it to I18n.tr',
+            f'{shown}:4: the screen shows "Yes" without translation: pass it to I18n.tr',
+            f'{shown}:5: the screen shows the English text countLine as it stands: pass it to I18n.tr'])
+
 
 if __name__ == "__main__":
     unittest.main()
