@@ -108,12 +108,11 @@ const std::vector<const char*>& storedSentenceKeys() {
         kNotALocalFile,
         kReportSaved,
         kChangesSaved,
-        // The Change column's cells; the fall keeps its minus sign, so it comes first.
+        // The Change column's cells.
         translatable("New on payroll"),
         translatable("No longer on payroll"),
         translatable("Bank account changed"),
         translatable("Gross pay up {n}%"),
-        translatable("Gross pay down -{n}%"),
         translatable("Gross pay down {n}%"),
         kSharedWithMore.key,
         translatable("Bank account shared with {names}"),

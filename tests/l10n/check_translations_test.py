@@ -84,7 +84,7 @@ class CheckTranslationsTest(unittest.TestCase):
         git("add", "--", "core/qml/Gone.qml")
         (self.root / "core/qml/Gone.qml").unlink()
         scan = check_translations.extract_texts(self.root)
-        self.assertEqual(sorted(scan.texts), sorted(TEXTS + ["Not yet added"]))
+        self.assertEqual(sorted(scan.texts), sorted(TEXTS + list(PLURALS) + ["Not yet added"]))
         self.assertEqual(scan.problems, [])
 
     def test_a_complete_file_passes(self):
