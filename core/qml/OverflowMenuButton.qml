@@ -21,7 +21,7 @@ ToolButton {
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
     // The menu is made at each opening, so that the start does not wait for it.
-    onClicked: menuType.createObject(button, { actions: button.actions }).open()
+    onClicked: (menuType.createObject(button, { actions: button.actions }) as MoreMenu).open()
 
     Component {
         id: menuType

@@ -15,7 +15,7 @@ Item {
     // window, so the save goes on when this view goes away meanwhile (a narrower window).
     function save(request: SaveRequest): void {
         if (!request) return
-        const dialog = saveDialogType.createObject(view.Window.window, { request: request, askedBy: view })
+        const dialog = saveDialogType.createObject(view.Window.window, { request: request, askedBy: view }) as SaveDialog
         dialog.open()
     }
 
@@ -37,7 +37,7 @@ Item {
 
     // The page is built in the background once the first frame is up; a result that comes
     // first has it built at once.
-    readonly property Item page: pageLoader.item
+    readonly property Item page: pageLoader.item as Item
 
     Loader {
         id: pageLoader
@@ -50,8 +50,8 @@ Item {
         // makes its item in a context of its own.
         sourceComponent: Component {
             ResultsPage {
-                onReportRequested: view.saveReport()
-                onCsvRequested: view.saveCsv()
+                onReportRequested: view.saveReport()  // qmllint disable unqualified
+                onCsvRequested: view.saveCsv()  // qmllint disable unqualified
             }
         }
     }

@@ -23,7 +23,7 @@ ToolButton {
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
     // The menu is made at each opening, so that the start does not wait for it.
-    onClicked: menuType.createObject(button).open()
+    onClicked: (menuType.createObject(button) as LanguageMenu).open()
 
     Component {
         id: menuType

@@ -24,7 +24,7 @@ Button {
     Keys.onEnterPressed: if (enabled) clicked()
     // The dialog is made at its first opening: most starts never need it.
     onClicked: {
-        if (!dialog) dialog = dialogType.createObject(button)
+        if (!dialog) dialog = dialogType.createObject(button) as UpdateDialog
         dialog.open()
     }
 
@@ -36,7 +36,7 @@ Button {
         function onDrawnChanged() { Update.check(button.toolId) }
     }
 
-    property QtObject dialog: null
+    property UpdateDialog dialog: null
     Component {
         id: dialogType
         UpdateDialog {}

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/plugins/keychain_store.h"
+#include "tests/app/qt_test_support.h"
 
 namespace {
 
