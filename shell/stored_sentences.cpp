@@ -108,7 +108,7 @@ const std::vector<const char*>& storedSentenceKeys() {
         kNotALocalFile,
         kReportSaved,
         kChangesSaved,
-        // The Change column's cells; a fall is written by its size, without a sign.
+        // The Change column's cells.
         translatable("New on payroll"),
         translatable("No longer on payroll"),
         translatable("Bank account changed"),

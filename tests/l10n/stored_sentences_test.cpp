@@ -29,6 +29,7 @@ TEST(StoredSentenceKey, FindsTheKeyAndValuesOfEachKindOfSentence) {
         {"Could not read this file: The file is empty.",
          {"Could not read this file: {reason}", {{"reason", "The file is empty."}}}},
         {"Gross pay down 25.0%", {"Gross pay down {n}%", {{"n", "25.0"}}}},
+        {"Gross pay down 0.0%", {"Gross pay down {n}%", {{"n", "0.0"}}}},
         {"Bank account shared with E-1 Ann, E-2 Bo and Co and 3 more",
          {"Bank account shared with {names} and {count} more", {{"names", "E-1 Ann, E-2 Bo and Co"}, {"count", "3"}}}},
         {"Bank account shared with E-1 Ann and Co", {"Bank account shared with {names}", {{"names", "E-1 Ann and Co"}}}},
