@@ -10,6 +10,7 @@
 //   results  "Sample", then the run button
 //   table    with results: the list scrolled to its end, the result table
 //   many     with results: the payrolls `previous` and `current` loaded in place of "Sample"
+//   refused  an empty file offered as the previous payroll: the error box
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -117,6 +118,11 @@ int main(int argc, char** argv) {
                 if (!more) fail("no More button to press");
                 else QMetaObject::invokeMethod(more, "clicked");
                 shootWhenSettled(view, picture);
+                return;
+            }
+            if (steps.contains(QStringLiteral("refused"))) {
+                controller.loadFile(controller.descriptor().inputs.front().id, std::string(), "empty.csv",
+                                    [&] { shootWhenSettled(view, picture); });
                 return;
             }
             if (!steps.contains(QStringLiteral("results"))) {
