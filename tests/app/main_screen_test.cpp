@@ -493,18 +493,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("size");  // -1: no such file
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("language");
         QTest::newRow("vanished") << QStringLiteral("gone.csv") << qint64(-1)
-                                  << QStringLiteral("Could not read gone.csv: ");
+                                  << QStringLiteral("Could not read gone.csv: ") << QStringLiteral("en");
         QTest::newRow("a byte over 20 MiB") << QStringLiteral("big.csv") << qint64(20971521)
-                                            << QStringLiteral("The file is larger than 20 MB.");
+                                            << QStringLiteral("The file is larger than 20 MB.") << QStringLiteral("en");
+        // The face announces the English sentence; the bar shows it in the language in use.
+        QTest::newRow("a byte over 20 MiB, in German") << QStringLiteral("big.csv") << qint64(20971521)
+                                                       << QStringLiteral("Die Datei ist größer als 20 MB.")
+                                                       << QStringLiteral("de");
+        QTest::newRow("vanished, in German") << QStringLiteral("gone.csv") << qint64(-1)
+                                             << QStringLiteral("gone.csv konnte nicht gelesen werden: ")
+                                             << QStringLiteral("de");
     }
 
     void refusedPicksGoToTheMessageBarAndKeepTheSlot() {
         QFETCH(QString, name);
         QFETCH(qint64, size);
         QFETCH(QString, message);
+        QFETCH(QString, language);
+        QFile german(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json"));
+        QVERIFY(german.open(QIODevice::ReadOnly));
+        assets_->files["assets/l10n/de.json"] = german.readAll().toStdString();
         QVERIFY(start(kWideWidth));
         loadSamples();
+        if (language != QLatin1String("en")) {
+            (void)evaluate(QStringLiteral("Localisation.setLanguage('%1')").arg(language));
+            QTRY_COMPARE(root()->property("language").toString(), language);
+        }
         QUrl url = QUrl::fromLocalFile(files_->filePath(name));
         if (size >= 0) {
             url = file(name, QByteArray());
@@ -515,7 +531,8 @@ private slots:
         QTRY_VERIFY(bar->property("shown").toBool());
         QVERIFY2(text(bar).startsWith(message), qPrintable(text(bar)));
         QCOMPARE(accessible(bar)->text(QAccessible::Name), text(bar));
-        QCOMPARE(text(part(card(QStringLiteral("prev")), "fileLine")), QStringLiteral("sample-prev.csv · 5 rows"));
+        if (language == QLatin1String("en"))
+            QCOMPARE(text(part(card(QStringLiteral("prev")), "fileLine")), QStringLiteral("sample-prev.csv · 5 rows"));
         QVERIFY(!find(QStringLiteral("errorBox"))->isVisible());
     }
 
