@@ -17,7 +17,9 @@ FileDialog {
     signal picked(string slotId, url fileUrl)
 
     fileMode: FileDialog.OpenFile
-    nameFilters: [I18n.tr("Tables ({patterns})", { patterns: "*.csv *.tsv *.txt *.xlsx" })]
+    // Without the direction isolates that a right-to-left language puts around the patterns: Qt
+    // reads the patterns between the parentheses only when they hold nothing else.
+    nameFilters: [I18n.tr("Tables ({patterns})", { patterns: "*.csv *.tsv *.txt *.xlsx" }).replace(/[\u2066-\u2069]/g, "")]
     onAccepted: picked(slotId, selectedFile)
 
     // Opens the dialog for a slot.

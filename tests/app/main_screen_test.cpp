@@ -560,6 +560,13 @@ private slots:
         QCOMPARE(text(part(editor(QStringLiteral("change")), "numberBox")), QStringLiteral("25"));
         QVERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
         QVERIFY(find(QStringLiteral("runButton"))->isEnabled());
+        // The file dialog still offers the table files: its filter's patterns read as patterns.
+        click(part(card(QStringLiteral("prev")), "chooseButton"));
+        QTRY_VERIFY(pickDialog()->property("visible").toBool());
+        auto* filter = pickDialog()->property("selectedNameFilter").value<QObject*>();
+        QVERIFY(filter);
+        QCOMPARE(filter->property("globs").toStringList(), QStringList({"*.csv", "*.tsv", "*.txt", "*.xlsx"}));
+        QVERIFY(QMetaObject::invokeMethod(pickDialog(), "close"));
     }
 
     // With no sight of the screen: both files picked through the cards' buttons, the check
