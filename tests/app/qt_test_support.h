@@ -17,18 +17,6 @@
 
 namespace tallyvane::testing {
 
-// A text that a face hands QML for I18n.tr, { key, values }, in the language in use (counted
-// texts in the form of their count); empty for an empty key.
-inline QString shownText(const QVariant& text) {
-    const QVariantMap map = text.toMap();
-    const QString key = map.value(QStringLiteral("key")).toString();
-    if (key.isEmpty()) return {};
-    PlaceholderValues values;
-    const QVariantMap given = map.value(QStringLiteral("values")).toMap();
-    for (auto it = given.begin(); it != given.end(); ++it) values.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
-    return QString::fromStdString(trTemplated(key.toStdString(), values));
-}
-
 // The value of a row under a role given by its QML name; invalid when the model lacks it.
 inline QVariant roleValue(const QAbstractItemModel& model, int row, const QByteArray& role) {
     const int key = model.roleNames().key(role, -1);
@@ -40,6 +28,18 @@ inline QVariantList roleColumn(const QAbstractItemModel& model, const QByteArray
     QVariantList values;
     for (int row = 0; row < model.rowCount(); ++row) values.append(roleValue(model, row, role));
     return values;
+}
+
+// A text that a face hands QML for I18n.tr, { key, values }, in the language in use (counted
+// texts in the form of their count); empty for an empty key.
+inline QString shownText(const QVariant& text) {
+    const QVariantMap map = text.toMap();
+    const QString key = map.value(QStringLiteral("key")).toString();
+    if (key.isEmpty()) return {};
+    PlaceholderValues values;
+    const QVariantMap given = map.value(QStringLiteral("values")).toMap();
+    for (auto it = given.begin(); it != given.end(); ++it) values.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
+    return QString::fromStdString(trTemplated(key.toStdString(), values));
 }
 
 // Records every warning (QML's binding and type errors among them), from any thread, while it
