@@ -284,22 +284,52 @@ private slots:
         QVERIFY(find(QStringLiteral("mainScreen"))->isVisible());
     }
 
-    void errorBoxShowsTheFailureAsItStands_data() {
+    void errorBoxShowsTheFailureInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("previous");
         QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("import error") << QByteArray() << QByteArray(kTwoRows) << QStringLiteral("The file is empty.");
-        QTest::newRow("analysis error")
-            << QByteArray(kTwoRows) << QByteArray(kWithoutIds)
-            << QStringLiteral("The current payroll has no \"employee\" column. Use the same column names in both files.");
+        const QString empty = QStringLiteral("The file is empty.");
+        const QString noIds =
+            QStringLiteral("The current payroll has no \"employee\" column. Use the same column names in both files.");
+        QTest::newRow("import error") << QStringLiteral("en") << QByteArray() << QByteArray(kTwoRows) << empty << empty;
+        QTest::newRow("analysis error") << QStringLiteral("en") << QByteArray(kTwoRows) << QByteArray(kWithoutIds)
+                                        << noIds << noIds;
+        // The controller keeps the English sentence; the box shows it in the language, its
+        // values (a column's name) as they stand.
+        QTest::newRow("import error, in German") << QStringLiteral("de") << QByteArray() << QByteArray(kTwoRows) << empty
+                                                 << QStringLiteral("Die Datei ist leer.");
+        QTest::newRow("analysis error, in German")
+            << QStringLiteral("de") << QByteArray(kTwoRows) << QByteArray(kWithoutIds) << noIds
+            << QStringLiteral("Die aktuelle Lohnabrechnung hat keine Spalte „employee“. Verwenden Sie in beiden Dateien "
+                              "dieselben Spaltennamen.");
+        QTest::newRow("analysis error, in Arabic")
+            << QStringLiteral("ar") << QByteArray(kTwoRows) << QByteArray(kWithoutIds) << noIds
+            << QStringLiteral("\u0644\u0627 \u064A\u062D\u062A\u0648\u064A \u0643\u0634\u0641 \u0627\u0644\u0631\u0648\u0627\u062A\u0628 "
+                              "\u0627\u0644\u062D\u0627\u0644\u064A \u0639\u0644\u0649 \u0627\u0644\u0639\u0645\u0648\u062F "
+                              "\u00AB\u2068employee\u2069\u00BB. \u0627\u0633\u062A\u062E\u062F\u0645 \u0623\u0633\u0645\u0627\u0621 "
+                              "\u0627\u0644\u0623\u0639\u0645\u062F\u0629 \u0646\u0641\u0633\u0647\u0627 \u0641\u064A "
+                              "\u0627\u0644\u0645\u0644\u0641\u064A\u0646.");
     }
 
     // In a narrow window, so that a failed run shows that the results screen stays shut.
-    void errorBoxShowsTheFailureAsItStands() {
+    void errorBoxShowsTheFailureInTheLanguage() {
+        QFETCH(QString, language);
         QFETCH(QByteArray, previous);
         QFETCH(QByteArray, current);
+        QFETCH(QString, stored);
         QFETCH(QString, sentence);
+        for (const char* code : {"de", "ar"}) {
+            QFile translations(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/%1.json").arg(QLatin1String(code)));
+            QVERIFY(translations.open(QIODevice::ReadOnly));
+            assets_->files[std::string("assets/l10n/") + code + ".json"] = translations.readAll().toStdString();
+        }
         QVERIFY(start(kNarrowWidth));
+        if (language != QLatin1String("en")) {
+            (void)evaluate(QStringLiteral("Localisation.setLanguage('%1')").arg(language));
+            QTRY_COMPARE(root()->property("language").toString(), language);
+        }
         // The current payroll first: a successful load clears an earlier load's error.
         acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), current));
         QTRY_VERIFY(card(QStringLiteral("cur"))->property("loaded").toBool());
@@ -311,6 +341,7 @@ private slots:
 
         auto* box = find(QStringLiteral("errorBox"));
         QTRY_VERIFY(box->isVisible());
+        QCOMPARE(evaluate(QStringLiteral("Review.error")).toString(), stored);
         QCOMPARE(text(part(box, "errorText")), sentence);
         QAccessibleInterface* reader = accessible(box);
         QVERIFY(reader);
