@@ -364,6 +364,26 @@ private slots:
         QVERIFY(leftEdge(QString(QChar(0x2190))) > leftEdge(after));
     }
 
+    // A check that finds nothing to look at says so in a sentence of its own, in every language.
+    void noChangesHaveASentenceOfTheirOwn() {
+        const std::string payroll = "employee,gross,bank\nE-1,1000,DE001122334455\n";
+        tallyvane::ReviewController& controller = harness_->controller();
+        for (const char* slot : {"prev", "cur"}) controller.loadFile(slot, payroll, "same.csv");
+        QTRY_VERIFY(controller.allInputsLoaded());
+        QVERIFY(runWith());
+        QVERIFY(entry("overview"));
+        QCOMPARE(text("summaryText"),
+                 QStringLiteral("Gross payroll went from 1,000.00 to 1,000.00. No changes need a look: no new or departed "
+                                "employees, no pay changes over 10%, no changed bank accounts and no bank account shared "
+                                "by two people."));
+        harness_->chooseLanguage("de", fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json")).toStdString());
+        QVERIFY(entry("overview"));
+        QCOMPARE(text("summaryText"),
+                 QStringLiteral("Die Bruttolohnsumme hat sich von 1.000,00 auf 1.000,00 geändert. Es gibt nichts zu "
+                                "prüfen: keine Ein- oder Austritte, keine Lohnänderungen über 10\u00A0%, keine geänderten "
+                                "Bankkonten und keine Bankkonten, die sich zwei Personen teilen."));
+    }
+
     void narrowRegionShowsTwoCardsARow() {
         QVERIFY(runWith());
         window_->setWidth(700 + 2 * 16);  // the cards' region: exactly 700
