@@ -47,27 +47,14 @@ ListView {
         return -1
     }
 
-    // Tab and Shift+Tab step over the entries that are not built: from the last control in
-    // sight to the next entry that holds controls, wherever it is in the list. The controls
-    // next to the finding cards call it on Tab and Shift+Tab; false leaves the key to the
-    // focus chain.
-    function stepFocus(forward: bool): bool {
-        const focused = Window.activeFocusItem
-        const from = entryIndexOf(focused)
-        if (from < 0) return false
-        const next = focused.nextItemInFocusChain(forward)
-        const nextAt = next ? entryIndexOf(next) : -1
-        const controlEntries = ["overview", "findingsHead", "tableHead"].map(kind => entries.indexOfKind(kind))
-                                                                         .filter(at => at >= 0)
-        const target = forward ? controlEntries.find(at => at > from)
-                               : controlEntries.slice().reverse().find(at => at < from)
-        // The focus chain already goes there, or no control entry is left on this side.
-        if (target === undefined || (nextAt >= 0 && (forward ? nextAt <= target && nextAt > from
-                                                             : nextAt >= target && nextAt < from)))
-            return false
-        positionViewAtIndex(target, ListView.Contain)
-        const entry = itemAtIndex(target)
-        return entry ? focusInside(entry, forward) : false
+    // Tab and Shift+Tab move from group to group of the page, also to groups out of sight
+    // and not built (see PageFocus). The controls of the page call it on Tab and Shift+Tab;
+    // false leaves the key to the focus chain.
+    function stepFocus(forward: bool): bool { return pageFocus.step(forward) }
+
+    // Answers a key pressed on a finding card or a table row (see PageFocus.entryKey).
+    function entryKey(event: KeyEvent, kind: string, at: int, height: real): bool {
+        return pageFocus.entryKey(event, kind, at, height)
     }
 
     // Gives the keyboard focus to the first control of `entry`, or with `forward` false its last.
@@ -114,6 +101,7 @@ ListView {
     // A new result is read from its top, the margin above it included (which
     // positionViewAtBeginning leaves out).
     function showTop(): void {
+        pageFocus.forget()
         const overview = itemAtIndex(entries.indexOfKind("overview"))
         if (overview) overview.settle()
         positionViewAtBeginning()
@@ -137,6 +125,7 @@ ListView {
         function onActiveFocusItemChanged() {
             const item = page.Window.activeFocusItem
             if (item && page.visible) page.reveal(item)
+            pageFocus.focusMoved(item)
         }
     }
 
@@ -178,6 +167,12 @@ ListView {
     ResultStyle {
         id: style
     }
+    PageFocus {
+        id: pageFocus
+
+        page: page
+        entries: entries
+    }
     TableColumns {
         id: columns
 
@@ -198,6 +193,8 @@ ListView {
         PagePart { kind: "tableEnd"; shown: page.hasTable }
     }
 
+    // An entry put aside for reuse stays in the tree: hidden, a screen reader does not hear it
+    // and the focus chain passes it by.
     delegate: DelegateChooser {
         role: "kind"
 
@@ -206,6 +203,8 @@ ListView {
 
             ResultsOverview {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 onReportRequested: page.reportRequested()
                 onCsvRequested: page.csvRequested()
@@ -216,6 +215,8 @@ ListView {
 
             FindingsHead {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
             }
         }
@@ -224,7 +225,10 @@ ListView {
 
             FindingEntry {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
+                count: Review.findings.count
                 style: style
             }
         }
@@ -234,6 +238,8 @@ ListView {
             CountLine {
                 objectName: "findingCountLine"
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 topPadding: 6
                 text: Review.findings.countLine
@@ -244,6 +250,8 @@ ListView {
 
             TableHead {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 columns: columns
             }
@@ -253,7 +261,10 @@ ListView {
 
             ResultRow {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
+                count: Review.rows.count
                 columns: columns
                 style: style
             }
@@ -263,6 +274,8 @@ ListView {
 
             TableEnd {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 columns: columns
             }

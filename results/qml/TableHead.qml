@@ -41,6 +41,8 @@ Column {
         columns: head.columns
         activeFocusOnTab: head.columns.maxOffset > 0
         Accessible.name: I18n.tr(Review.rows.title)
+        Keys.onTabPressed: event => event.accepted = head.ListView.view.stepFocus(true)
+        Keys.onBacktabPressed: event => event.accepted = head.ListView.view.stepFocus(false)
         Keys.onLeftPressed: head.columns.scrollBy(LayoutMirroring.enabled ? 40 : -40)
         Keys.onRightPressed: head.columns.scrollBy(LayoutMirroring.enabled ? -40 : 40)
 
