@@ -75,13 +75,15 @@ ListView {
         return false
     }
 
-    // Scrolls what has the keyboard focus into view.
+    // Scrolls what has the keyboard focus into view, with a margin around it where the page
+    // has room.
     function reveal(item: Item): void {
         if (entryIndexOf(item) < 0) return
         const top = item.mapToItem(contentItem, 0, 0).y
         const bottom = top + item.height
-        if (top < contentY) contentY = top - margin
-        else if (bottom > contentY + height) contentY = bottom - height + margin
+        const lowest = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
+        if (top - margin < contentY) contentY = Math.max(originY - topMargin, top - margin)
+        else if (bottom + margin > contentY + height) contentY = Math.min(lowest, bottom - height + margin)
     }
 
     objectName: "resultsPage"
