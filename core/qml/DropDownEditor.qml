@@ -35,7 +35,7 @@ OptionEditor {
 
         // A new list of entries moves the box's own choice, and the list and the chosen entry
         // arrive one after the other: once both are in, show the controller's choice again.
-        onModelChanged: Qt.callLater(editor.showChosen)
+        onModelChanged: Qt.callLater(editor.showChosen)  // qmllint disable
         onActivated: (index) => {
             editor.chosen(index)
             // Show what the controller chose, even where two entries share a key.

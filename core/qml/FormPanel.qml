@@ -25,22 +25,19 @@ Item {
     function chooseAt(position: int) {
         const card = cards.itemAt(position)
         if (card)
-            pick(card.slotId)
+            pick(card.slotId)  // qmllint disable
     }
     // Opens the file dialog for `slotId`.
     function pick(slotId: string) {
         if (!pickDialog) {
-            // A type not read yet, or still being read, is read to the end at once.
-            if (!pickDialogType || pickDialogType.status !== Component.Ready)
-                pickDialogType = Qt.createComponent("PickDialog.qml")
             pickDialog = pickDialogType.createObject(panel, { parentWindow: panel.Window.window })
-            pickDialog.picked.connect(panel.loadFile)
+            pickDialog.picked.connect(panel.loadFile)  // qmllint disable
         }
         pickDialog.pickFor(slotId)
     }
-    function readPickDialogType() {
-        if (!pickDialogType)
-            pickDialogType = Qt.createComponent("PickDialog.qml", Component.Asynchronous)
+    Component {
+        id: pickDialogType
+        PickDialog {}
     }
     // Hands a chosen or dropped file to the controller: read, checked and loaded for the slot.
     function loadFile(slotId: string, fileUrl: url) {
@@ -124,7 +121,7 @@ Item {
             Label {
                 objectName: "tagline"
                 Layout.fillWidth: true
-                text: I18n.tr(Review.tool.tagline)
+                text: I18n.tr(Review.tool.tagline)  // qmllint disable
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 font.pixelSize: 22
@@ -136,7 +133,7 @@ Item {
                 objectName: "description"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                text: I18n.tr(Review.tool.description)
+                text: I18n.tr(Review.tool.description)  // qmllint disable
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: Theme.onSurfaceVariant
@@ -205,7 +202,7 @@ Item {
             objectName: "runButton"
             Layout.fillWidth: true
             Layout.topMargin: Review.busy ? 8 : 16
-            text: I18n.tr(Review.tool.actionLabel)
+            text: I18n.tr(Review.tool.actionLabel)  // qmllint disable
             enabled: panel.runEnabled
             ToolTip.visible: hovered
             ToolTip.delay: 600
@@ -223,15 +220,6 @@ Item {
         }
     }
 
-    // The file dialog's type is read in the background once the first frame is up, so that
-    // the frame does not wait for the dialogs' module; the dialog is made at the first pick.
-    property Component pickDialogType: null
+    // The file dialog is made at the first pick.
     property QtObject pickDialog: null
-
-    Component.onCompleted: if (FirstFrame.drawn) readPickDialogType()
-    Connections {
-        target: FirstFrame
-
-        function onDrawnChanged() { panel.readPickDialogType() }
-    }
 }

@@ -1,6 +1,6 @@
 #include "host/plugins/protected_store_plugin.h"
 
-#include "shell/qt/keychain_store.h"
+#include "host/plugins/keychain_store.h"
 
 namespace tallyvane::host {
 namespace {

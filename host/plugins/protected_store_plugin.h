@@ -1,7 +1,7 @@
 // The native half of the protected store: the user's system keychain.
 #pragma once
 
-#include "host/app_interface.h"
+#include "shell/qt/app_interface.h"
 
 namespace tallyvane::host {
 

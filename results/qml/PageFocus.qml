@@ -37,7 +37,7 @@ QtObject {
         const entry = page.itemAtIndex(row)
         if (!entry) return false
         lastEntry[kind] = index
-        entry.takeFocus(reason)
+        entry.takeFocus(reason)  // qmllint disable
         return true
     }
 
@@ -65,12 +65,12 @@ QtObject {
     // False when the key is left to the focus chain.
     function step(forward: bool): bool {
         const focused = page.Window.activeFocusItem
-        const from = page.entryIndexOf(focused)
+        const from = entryIndexOf(focused)
         if (from < 0) return false
         const kind = entries.kindAt(from)
         if (!lists.includes(kind)) {
             const next = focused.nextItemInFocusChain(forward)
-            if (next && next !== focused && page.entryIndexOf(next) === from) return false
+            if (next && next !== focused && entryIndexOf(next) === from) return false
         }
         const group = groups.indexOf(kind)
         for (let at = group + (forward ? 1 : -1); at >= 0 && at < groups.length; at += forward ? 1 : -1) {
@@ -88,7 +88,7 @@ QtObject {
         if (row < 0) return false
         page.positionViewAtIndex(row, ListView.Contain)
         const entry = page.itemAtIndex(row)
-        return entry ? page.focusInside(entry, forward) : false
+        return entry ? focusInside(entry, forward) : false
     }
 
     // The first group of the page that takes the focus (with `forward` false, the last).
@@ -102,7 +102,7 @@ QtObject {
         // The chain is a ring, which `from` need not be part of (a card is reached by keys only).
         const first = from.nextItemInFocusChain(forward)
         for (let item = first; item; item = item.nextItemInFocusChain(forward)) {
-            if (!page.isWithin(item, page)) {
+            if (!isWithin(item, page)) {
                 item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
                 return true
             }
@@ -116,8 +116,35 @@ QtObject {
     function focusMoved(item: Item): void {
         const before = lastFocused
         lastFocused = item
-        if (!item || !before || !page.visible || page.isWithin(before, page) || !page.isWithin(item, page)) return
+        if (!item || !before || !page.visible || isWithin(before, page) || !isWithin(item, page)) return
         if (before.nextItemInFocusChain(true) === item) enterFirst(true)
         else if (before.nextItemInFocusChain(false) === item) enterFirst(false)
+    }
+
+    // The page row of the entry that holds `item`; -1 when it is not in the page.
+    function entryIndexOf(item: Item): int {
+        for (let entry = item; entry; entry = entry.parent) {
+            if (entry.parent === page.contentItem) return page.indexAt(entry.x, entry.y + 1)
+        }
+        return -1
+    }
+
+    // Gives the keyboard focus to the first control of `entry`, or with `forward` false its last.
+    function focusInside(entry: Item, forward: bool): bool {
+        const controls = []
+        for (let item = entry.nextItemInFocusChain(true); item && item !== controls[0] && isWithin(item, entry);
+             item = item.nextItemInFocusChain(true))
+            controls.push(item)
+        if (controls.length === 0) return false
+        controls[forward ? 0 : controls.length - 1].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return true
+    }
+
+    // Whether `item` is `ancestor` or inside it.
+    function isWithin(item: Item, ancestor: Item): bool {
+        for (let inside = item; inside; inside = inside.parent) {
+            if (inside === ancestor) return true
+        }
+        return false
     }
 }

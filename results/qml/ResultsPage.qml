@@ -17,8 +17,8 @@ ListView {
 
     readonly property real margin: 16
     readonly property real entryWidth: width - 2 * margin
-    readonly property bool hasFindings: Review.severityChips.count > 0
-    readonly property bool hasTable: Review.shownTableIndex >= 0
+    readonly property bool hasFindings: Results.severityChips.count > 0
+    readonly property bool hasTable: Results.shownTableIndex >= 0
     // A new result has arrived and its entries are not built yet (see showTopSoon).
     readonly property bool settling: showTopSoon.running
 
@@ -28,7 +28,7 @@ ListView {
     // Brings the search box into view and gives it the keyboard focus.
     function focusSearch(): void {
         const entry = entryOfKind("tableHead")
-        if (entry) entry.focusSearch()
+        if (entry) entry.focusSearch()  // qmllint disable
     }
 
     // The built entry of `kind`, brought into view first; null when the page has none.
@@ -37,14 +37,6 @@ ListView {
         if (at < 0) return null
         positionViewAtIndex(at, ListView.Contain)
         return itemAtIndex(at)
-    }
-
-    // The page row of the entry that holds `item`; -1 when it is not in the page.
-    function entryIndexOf(item: Item): int {
-        for (let entry = item; entry; entry = entry.parent) {
-            if (entry.parent === contentItem) return indexAt(entry.x, entry.y + 1)
-        }
-        return -1
     }
 
     // Tab and Shift+Tab move from group to group of the page, also to groups out of sight
@@ -57,28 +49,10 @@ ListView {
         return pageFocus.entryKey(event, kind, at, height)
     }
 
-    // Gives the keyboard focus to the first control of `entry`, or with `forward` false its last.
-    function focusInside(entry: Item, forward: bool): bool {
-        const controls = []
-        for (let item = entry.nextItemInFocusChain(true); item && item !== controls[0] && isWithin(item, entry);
-             item = item.nextItemInFocusChain(true))
-            controls.push(item)
-        if (controls.length === 0) return false
-        controls[forward ? 0 : controls.length - 1].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-        return true
-    }
-
-    function isWithin(item: Item, ancestor: Item): bool {
-        for (let inside = item; inside; inside = inside.parent) {
-            if (inside === ancestor) return true
-        }
-        return false
-    }
-
     // Scrolls what has the keyboard focus into view, with a margin around it where the page
     // has room.
     function reveal(item: Item): void {
-        if (entryIndexOf(item) < 0) return
+        if (pageFocus.entryIndexOf(item) < 0) return
         const top = item.mapToItem(contentItem, 0, 0).y
         const bottom = top + item.height
         const lowest = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
@@ -105,7 +79,7 @@ ListView {
     function showTop(): void {
         pageFocus.forget()
         const overview = itemAtIndex(entries.indexOfKind("overview"))
-        if (overview) overview.settle()
+        if (overview) overview.settle()  // qmllint disable
         positionViewAtBeginning()
         contentY = originY - topMargin
     }
@@ -119,7 +93,7 @@ ListView {
         onTriggered: page.showTop()
     }
     Connections {
-        target: Review
+        target: Results
         function onResultChanged() { showTopSoon.restart() }
     }
     Connections {
@@ -178,7 +152,7 @@ ListView {
     TableColumns {
         id: columns
 
-        rowModel: Review.rows
+        rowModel: Results.rows
         viewWidth: page.entryWidth
         font: fontSource.font
     }
@@ -188,10 +162,10 @@ ListView {
 
         PagePart { kind: "overview" }
         PagePart { kind: "findingsHead"; shown: page.hasFindings }
-        PagePart { kind: "finding"; source: Review.findings; shown: page.hasFindings }
-        PagePart { kind: "findingCount"; shown: page.hasFindings && Review.findings.countLine !== "" }
+        PagePart { kind: "finding"; source: Results.findings; shown: page.hasFindings }
+        PagePart { kind: "findingCount"; shown: page.hasFindings && Results.findings.countLine !== "" }
         PagePart { kind: "tableHead"; shown: page.hasTable }
-        PagePart { kind: "row"; source: Review.rows; shown: page.hasTable }
+        PagePart { kind: "row"; source: Results.rows; shown: page.hasTable }
         PagePart { kind: "tableEnd"; shown: page.hasTable }
     }
 
@@ -230,7 +204,7 @@ ListView {
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
                 width: page.entryWidth
-                count: Review.findings.count
+                count: Results.findings.count
                 style: style
             }
         }
@@ -244,7 +218,7 @@ ListView {
                 ListView.onReused: visible = true
                 width: page.entryWidth
                 topPadding: 6
-                text: Review.findings.countLine
+                text: Results.findings.countLine
             }
         }
         DelegateChoice {
@@ -266,7 +240,7 @@ ListView {
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
                 width: page.entryWidth
-                count: Review.rows.count
+                count: Results.rows.count
                 columns: columns
                 style: style
             }

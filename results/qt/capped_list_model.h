@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 
-class CappedListModel : public ListModelBase {
+class CappedListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "core/result.h"
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 
 // Roles: label (text, to be translated), value (text, shown as it stands), tone (a Tone value).
-class MetricListModel : public ListModelBase {
+class MetricListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Read it from Review.metrics")
+    QML_UNCREATABLE("Read it from Results.metrics")
 
 public:
     enum Role { LabelRole = Qt::UserRole + 1, ValueRole, ToneRole };

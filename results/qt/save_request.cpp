@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "results/file_writer.h"
-#include "results/save_request.h"
 #include "shell/background_runner.h"
 #include "shell/failure_description.h"
 
@@ -28,19 +27,16 @@ const QString kSaveFailure = QStringLiteral("Could not save the file: ");
 
 }  // namespace
 
-SaveRequest::SaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
-                         ContentBuilder content, std::vector<std::string> protectedInputs, Report report,
-                         QObject* parent)
+SaveRequest::SaveRequest(Dispatcher& dispatcher, OutputToSave output, std::vector<std::string> protectedInputs,
+                         Report report, QObject* parent)
     : QObject(parent),
       dispatcher_(dispatcher),
-      suggestedFileName_(std::move(suggestedFileName)),
-      confirmation_(std::move(confirmation)),
-      content_(std::move(content)),
+      output_(std::move(output)),
       protectedInputs_(std::move(protectedInputs)),
       report_(std::move(report)) {}
 
 QString SaveRequest::defaultSuffix() const {
-    return QString::fromStdString(std::string(defaultExtension(suggestedFileName_)));
+    return QString::fromStdString(std::string(defaultExtension(output_.suggestedName)));
 }
 
 void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
@@ -48,7 +44,7 @@ void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
         report_(false, kSaveFailure + QStringLiteral("the address is not a file on this computer"));
         return;
     }
-    auto task = [path = url.toLocalFile().toStdString(), content = content_, protectedInputs = protectedInputs_] {
+    auto task = [path = url.toLocalFile().toStdString(), content = output_.content, protectedInputs = protectedInputs_] {
         const std::vector<std::filesystem::path> inputs(protectedInputs.begin(), protectedInputs.end());
         writeOutputFile(path, content(), FileContent::privateData, inputs);
         return true;

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "core/result.h"
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 
 // Roles: severity (a Severity value), count (findings of that severity), selected (the
 // filter is this severity), label ("High 3", shown as it stands).
-class SeverityChipModel : public ListModelBase {
+class SeverityChipModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Read it from Review.severityChips")
+    QML_UNCREATABLE("Read it from Results.severityChips")
 
 public:
     enum Role { SeverityRole = Qt::UserRole + 1, CountRole, SelectedRole, LabelRole };

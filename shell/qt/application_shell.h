@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
 
-#include "core/qt/review_controller_adapter.h"
+#include "core/qt/review_adapter.h"
 #include "core/review_controller.h"
+#include "import/qt/pick_action.h"
+#include "results/qt/results_adapter.h"
 #include "shell/platform.h"
 #include "shell/qt/event_loop_dispatcher.h"
 #include "shell/qt/first_frame.h"
@@ -48,10 +51,15 @@ public:
     ApplicationShell& operator=(const ApplicationShell&) = delete;
 
     // The start-up steps in order, each finished before the next: localisation (waiting for
-    // the protected store without a time limit), the Review controller, then the Application
-    // root in the view with the window title it names. False, with the reasons as warnings,
-    // when the root cannot be built. Does not show the view. Takes the fonts from `preloaded`
-    // when preloadInterface started them, and registers them itself otherwise.
+    // the protected store without a time limit, in the event loop), the Review controller,
+    // then the Application root in the view with the window title it names; then `started`,
+    // false, with the reasons as warnings, when the root could not be built. Returns at once;
+    // `started` comes during the call when the store answers at once. Does not show the view.
+    // Takes the fonts from `preloaded` when preloadInterface started them, and registers them
+    // itself otherwise.
+    void start(QQuickView& view, PreloadedInterface preloaded, std::function<void(bool started)> started);
+    // The same for a store that answers at once (the tests' and the bench's): whether the
+    // root is in the view. False, with a warning, for a store that answers later.
     [[nodiscard]] bool start(QQuickView& view, PreloadedInterface preloaded = {});
 
     [[nodiscard]] ReviewController* controller() { return controller_.get(); }
@@ -64,6 +72,8 @@ private:
     };
     // Brings Qt's own texts, the default locale and the direction to the language in use.
     void applyLanguage();
+    // The steps after localisation; whether the root is in the view.
+    bool buildInterface(QQuickView& view, PreloadedInterface preloaded);
 
     ShellServices services_;
     NoUrlOpener noUrlOpener_;
@@ -74,7 +84,10 @@ private:
     FirstFrame firstFrame_;
     UpdateAdapter update_;
     std::unique_ptr<ReviewController> controller_;
-    std::unique_ptr<ReviewControllerAdapter> adapter_;
+    PickedFiles pickedFiles_;
+    // The two faces of the controller: the main screen's, then the results view's.
+    std::unique_ptr<ReviewAdapter> review_;
+    std::unique_ptr<ResultsAdapter> results_;
     std::unique_ptr<LocalisationAdapter> localisationFace_;
 };
 

@@ -3,16 +3,14 @@
 // through the Theme singleton.
 #pragma once
 
-#include <QVariantAnimation>
-#include <QVariantMap>
-
 #include <QObject>
 #include <QPalette>
+#include <QVariantAnimation>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "shell/qt/desktop_colour_scheme.h"
-#include "shell/qt/program_singleton.h"
+#include "shell/qt/base/program_singleton.h"
 
 namespace tallyvane {
 

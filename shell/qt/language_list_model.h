@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 
 // Roles: code ("de"), nativeName ("Deutsch", never translated), rightToLeft, current (the
 // language in use; the menu's check mark).
-class LanguageListModel : public ListModelBase {
+class LanguageListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Localisation.languages")

@@ -11,7 +11,7 @@
 
 #include "shell/localisation.h"
 #include "shell/platform.h"
-#include "shell/qt/program_singleton.h"
+#include "shell/qt/base/program_singleton.h"
 
 namespace tallyvane {
 
@@ -48,8 +48,6 @@ public:
     // "Download update": opens the installer's address in the browser; the outcome is not
     // looked at.
     Q_INVOKABLE void openInstaller();
-    // Opens any web address in the browser.
-    Q_INVOKABLE void openUrl(const QString& url);
 
 signals:
     void checkFinished();

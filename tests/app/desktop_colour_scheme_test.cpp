@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "qt_test_support.h"
@@ -71,7 +72,7 @@ private:
     QProcess daemon_;
     QString address_;
     QPalette systemPalette_;
-    std::unique_ptr<testing::WarningRecorder> warnings_;
+    std::optional<testing::WarningRecorder> warnings_;
     // The names of the connections that the test function made; closed after it.
     QStringList connections_;
 
@@ -120,15 +121,12 @@ private slots:
         daemon_.terminate();
         daemon_.waitForFinished();
     }
-    void init() { warnings_ = std::make_unique<testing::WarningRecorder>(); }
+    void init() { warnings_.emplace(); }
     void cleanup() {
         for (const QString& name : connections_) QDBusConnection::disconnectFromBus(name);
         connections_.clear();
         QGuiApplication::setPalette(systemPalette_);
-        warnings_.reset();
-        const QStringList warnings = testing::WarningRecorder::warnings();
-        testing::WarningRecorder::warnings().clear();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        testing::expectNoWarnings(warnings_);
     }
 
     void valuesOfTheSetting() {

@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "../state/fake_services.h"
+#include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
 #include "shell/update_check.h"
@@ -49,6 +51,7 @@ QPalette darkPalette() {
 class FrameTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<testing::WarningRecorder> warnings_;
     std::unique_ptr<testing::FakeAssets> assets_;
     std::unique_ptr<testing::FakeLocales> locales_;
     std::unique_ptr<LaterStore> store_;
@@ -66,7 +69,10 @@ private:
                                                                   QStringLiteral(TALLYVANE_SOURCE_ROOT)});
         view_ = std::make_unique<QQuickView>();
         view_->resize(1280, 720);
-        return shell_->start(*view_);
+        // The store answers from the event loop; the frame is built once it has.
+        auto started = std::make_shared<std::optional<bool>>();
+        shell_->start(*view_, {}, [started](bool built) { *started = built; });
+        return QTest::qWaitFor([&] { return started->has_value(); }, 10000) && started->value();
     }
 
     [[nodiscard]] bool showView() {
@@ -121,7 +127,7 @@ private slots:
     void init() {
         // Every warning fails, but the font shaper's note for scripts that Public Sans lacks
         // (the Bengali and Hindi names in the language menu), which fall back to Noto.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!\\s*OpenType support missing for \"Public Sans\")")));
+        warnings_.emplace(QRegularExpression(QStringLiteral("^\\s*OpenType support missing for \"Public Sans\"")));
         resetLocalisation();
         resetUpdateChecks();
         assets_ = std::make_unique<testing::FakeAssets>();
@@ -139,6 +145,7 @@ private slots:
         resetLocalisation();
         resetUpdateChecks();
         QGuiApplication::setPalette(systemPalette_);
+        testing::expectNoWarnings(warnings_);
     }
 
     void firstFrameIsBuiltInTheSavedLanguage() {

@@ -1,5 +1,5 @@
 // The results view, driven as the user drives it: the real QML in a window on the offscreen
-// platform, bound to the controller's QML face. Any warning, QML's included, fails the test.
+// platform, bound to the controller's Results face. Any warning, QML's included, fails the test.
 #include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
@@ -16,7 +16,7 @@
 #include "results/qt/save_request.h"
 #include "results_view_harness.h"
 
-using tallyvane::ReviewControllerAdapter;
+using tallyvane::ResultsAdapter;
 
 namespace {
 
@@ -42,9 +42,9 @@ QByteArray fileBytes(const QString& path) {
 class ResultsViewTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<tallyvane::testing::WarningRecorder> warnings_;
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     std::unique_ptr<tallyvane::testing::ResultsViewHarness> harness_;
-    ReviewControllerAdapter* review_ = nullptr;
+    ResultsAdapter* results_ = nullptr;
     QQuickWindow* window_ = nullptr;
 
     [[nodiscard]] QQuickItem* item(const char* name) const {
@@ -149,7 +149,7 @@ private:
     // The message bar's next text after `act`, or "(no message)" when none came in time.
     template <class Act>
     [[nodiscard]] QString nextMessage(Act act, int wait = kWait) {
-        QSignalSpy message(review_, &ReviewControllerAdapter::transientMessage);
+        QSignalSpy message(results_, &ResultsAdapter::transientMessage);
         act();
         if (message.isEmpty() && !message.wait(wait)) return QStringLiteral("(no message)");
         return message.first().first().toString();
@@ -160,10 +160,9 @@ private:
 
 private slots:
     void init() {
-        warnings_ = std::make_unique<tallyvane::testing::WarningRecorder>();
-        tallyvane::testing::WarningRecorder::warnings().clear();
+        warnings_.emplace();
         harness_ = std::make_unique<tallyvane::testing::ResultsViewHarness>();
-        review_ = &harness_->review();
+        results_ = &harness_->results();
         window_ = harness_->open();
         QVERIFY(window_);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -171,11 +170,9 @@ private slots:
 
     void cleanup() {
         window_ = nullptr;
-        review_ = nullptr;
+        results_ = nullptr;
         harness_.reset();
-        warnings_.reset();
-        const QStringList warnings = tallyvane::testing::WarningRecorder::warnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void emptyStateUntilAResult() {
@@ -189,7 +186,7 @@ private slots:
         QVERIFY(!shown("resultsEmptyState"));
         QVERIFY(shown("resultsPage"));
 
-        review_->startOver();
+        harness_->review().startOver();
         QVERIFY(shown("resultsEmptyState"));
         QVERIFY(!shown("resultsPage"));
     }
@@ -235,7 +232,8 @@ private slots:
     }
 
     // In another language a card shows the employee's label as it stands, ": " and the change
-    // translated; the summary is translated whole, its numbers as they are in English.
+    // translated; the summary is translated whole, in the form of its count of changes, its
+    // numbers in the language's format.
     void findingsAndSummaryInAnotherLanguage() {
         const QString german = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json");
         harness_->chooseLanguage("de", fileBytes(german).toStdString());
@@ -243,19 +241,19 @@ private slots:
         QCOMPARE(findingTitles(), QStringList({"E-03 Lio Marsh: Bankkonto geändert",
                                                "E-01 Mira Castell: Bankkonto geteilt mit E-06 Sela Brandt",
                                                "E-06 Sela Brandt: Bankkonto geteilt mit E-01 Mira Castell",
-                                               "E-06 Sela Brandt: Neu in der Lohnabrechnung",
-                                               "E-07 Ulla Fenn: Neu in der Lohnabrechnung",
-                                               "E-02 Tobin Reyes: Bruttolohn gestiegen (20.0%)",
-                                               "E-04 Ines Valko: Nicht mehr in der Lohnabrechnung"}));
+                                               "E-06 Sela Brandt: Neueintritt",
+                                               "E-07 Ulla Fenn: Neueintritt",
+                                               u"E-02 Tobin Reyes: Bruttolohn gestiegen (20,0\u00A0%)"_qs,
+                                               "E-04 Ines Valko: Austritt"}));
         QCOMPARE(card(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card(0));
         QVERIFY(reader);
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("High: E-03 Lio Marsh: Bankkonto geändert"));
         QVERIFY(entry("overview"));
         QCOMPARE(text("summaryText"),
-                 QStringLiteral("Die Bruttolohnsumme hat sich von 745,000.00 auf 907,000.00 geändert. 7 Änderungen sind "
-                                "zu prüfen: neue und ausgeschiedene Mitarbeiter, Lohnänderungen über 10%, geänderte "
-                                "Bankkonten und Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
+                 QStringLiteral("Die Bruttolohnsumme hat sich von 745.000,00 auf 907.000,00 geändert. 7 Änderungen sind "
+                                "zu prüfen: Ein- und Austritte, Lohnänderungen über 10\u00A0%, geänderte Bankkonten und "
+                                "Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
                                 "Scheinmitarbeiter)."));
 
         // In a right-to-left language the shown title starts with a right-to-left mark, so that
@@ -484,10 +482,10 @@ private slots:
         const qreal scrolled = page()->property("contentY").toReal();
         QVERIFY(scrolled > 0);  // Ctrl+F brought the search box, below 300 cards, into view
 
-        QSignalSpy reset(review_->rows(), &QAbstractItemModel::modelReset);
-        QSignalSpy removed(review_->rows(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(results_->rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(results_->rows(), &QAbstractItemModel::rowsRemoved);
         type(QStringLiteral("row-99"));
-        QCOMPARE(review_->query(), QStringLiteral("row-99"));
+        QCOMPARE(results_->query(), QStringLiteral("row-99"));
         QCOMPARE(reset.count(), 0);
         QVERIFY(removed.count() > 0);
         QCOMPARE(firstCells(), QStringList({"row-99", "row-990", "row-991", "row-992", "row-993", "row-994", "row-995",
@@ -517,10 +515,10 @@ private slots:
         QVERIFY(chooser->isVisible());
         QCOMPARE(chooser->property("model").toStringList(), QStringList({"Rows (5)", "Other (1)"}));
         QCOMPARE(chooser->property("currentIndex").toInt(), 0);
-        review_->setQuery(QStringLiteral("row"));
+        results_->setQuery(QStringLiteral("row"));
 
         QMetaObject::invokeMethod(chooser, "activated", Q_ARG(int, 1));
-        QCOMPARE(review_->tableIndex(), 1);
+        QCOMPARE(results_->tableIndex(), 1);
         QCOMPARE(chooser->property("currentIndex").toInt(), 1);
         QCOMPARE(item("searchBox")->property("text").toString(), QString());
         QCOMPARE(entryValues("row", "cells"), QVariantList({QStringList({"only"})}));
@@ -565,7 +563,7 @@ private slots:
         QVERIFY(request);
 
         // The result moves on while the dialog is open.
-        review_->selectTable(1);
+        results_->selectTable(1);
         QVERIFY(runWith(7));
 
         const QString path = dir.filePath(QStringLiteral("rows.csv"));
@@ -580,7 +578,7 @@ private slots:
 
         // The user left the view while the dialog was open: the file is written, quietly.
         const QString afterLeaving = dir.filePath(QStringLiteral("after leaving.csv"));
-        QSignalSpy quiet(review_, &ReviewControllerAdapter::transientMessage);
+        QSignalSpy quiet(results_, &ResultsAdapter::transientMessage);
         request->write(QUrl::fromLocalFile(afterLeaving), nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(fileBytes(afterLeaving), QByteArray::fromStdString(expected), kWait);
         QTest::qWait(50);

@@ -1,11 +1,11 @@
 // The keychain store against a real Secret Service (run by run_with_keyring.sh), and
 // against no service at all.
-#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <optional>
 
-#include "shell/qt/keychain_store.h"
+#include "host/plugins/keychain_store.h"
+#include "tests/app/qt_test_support.h"
 
 namespace {
 
@@ -37,8 +37,11 @@ bool withoutService() { return qEnvironmentVariableIsSet("TALLYVANE_KEYRING_ABSE
 
 class KeychainStoreTest : public QObject {
     Q_OBJECT
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
+
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { warnings_.emplace(); }
+    void cleanup() { tallyvane::testing::expectNoWarnings(warnings_); }
 
     void writtenValuesReadBack() {
         if (withoutService()) QSKIP("runs with a Secret Service only");
@@ -46,7 +49,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no Secret Service to test against: ") +
                              qEnvironmentVariable("TALLYVANE_KEYRING_UNAVAILABLE")));
         }
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
 
         QVERIFY(writeKey(store, "ow.lang.v1", "de"));
@@ -57,26 +60,26 @@ private slots:
 
         QCOMPARE(readKey(store, "ow.other.v1"), std::nullopt);
         // Another service name sees none of these entries.
-        tallyvane::KeychainStore other(QStringLiteral("Tallyvane other test"));
+        tallyvane::host::KeychainStore other(QStringLiteral("Tallyvane other test"));
         QCOMPARE(readKey(other, "ow.lang.v1"), std::nullopt);
     }
 
     void answersToAStoreDestroyedMeanwhileAreDropped() {
         bool answered = false;
         {
-            tallyvane::KeychainStore destroyed(QStringLiteral("Tallyvane test"));
+            tallyvane::host::KeychainStore destroyed(QStringLiteral("Tallyvane test"));
             destroyed.read("ow.lang.v1", [&](std::optional<std::string>) { answered = true; });
             destroyed.write("ow.other.v1", "x", [&](bool) { answered = true; });
         }
         // The keychain answers in order: this store's answer comes after the dropped ones.
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         readKey(store, "ow.lang.v1");
         QVERIFY(!answered);
     }
 
     void storeWithoutServiceReadsNothingAndWritesNothing() {
         if (!withoutService()) QSKIP("runs without a Secret Service only");
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         QVERIFY(!writeKey(store, "ow.lang.v1", "de"));
         QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
     }
