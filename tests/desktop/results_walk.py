@@ -2,7 +2,9 @@
 """The real program as a screen-reader user drives it, read over the accessibility bus
 (AT-SPI): load the samples, run the check, Tab into the findings and step through all seven
 with the Down key. Each finding must take the focus (a focus event over AT-SPI) and name
-itself with its severity, title, detail and place in the list.
+itself with its severity, title, detail and place in the list. Then the "Low" chip: the
+screen reader must hear only the one finding it leaves, and never the table chooser, which a
+single table does not show.
 
     results_walk.py <quenmoor> [<screenshot folder>]
 
@@ -162,7 +164,32 @@ def walk(host, pictures):
         if role != Atspi.Role.LIST_ITEM or name != FINDINGS[at] or not description.endswith(expected_place):
             fail("finding %d was announced as %r, %r (%s), not %r ... %r"
                  % (at + 1, name, description, role.value_nick, FINDINGS[at], expected_place))
-    print("PASS: all %d findings announced on focus, in order" % len(FINDINGS))
+    print("all %d findings announced on focus, in order" % len(FINDINGS))
+
+    press(wait_for('"Low 1" chip', lambda: button(app, "Low 1")))
+    pump(0.5)
+    heard_cards = [node.get_name() for node in shown_nodes(app) if node.get_role() == Atspi.Role.LIST_ITEM]
+    if heard_cards != [FINDINGS[-1]]:
+        fail("with the Low filter the screen reader hears the cards %s" % heard_cards)
+    chooser = find_node(app, lambda n: (n.get_name() or "").startswith("Changes ("))
+    if chooser:
+        fail("the screen reader hears a table chooser: %r" % chooser.get_name())
+    print("PASS: with the Low filter only %r is heard, and no table chooser" % heard_cards[0])
+
+
+def shown_nodes(root):
+    """Every node under `root` that is showing, with what it holds."""
+    found, queue = [], [root]
+    while queue:
+        node = queue.pop(0)
+        try:
+            if node is not root and not node.get_state_set().contains(Atspi.StateType.VISIBLE):
+                continue
+            found.append(node)
+            queue.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+        except GLib.Error:
+            continue
+    return found
 
 
 def shoot(folder, name):
