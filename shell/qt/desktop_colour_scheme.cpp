@@ -15,8 +15,7 @@ const QString kKey = QStringLiteral("color-scheme");
 
 // The portal's Read wraps the value in a variant, older portals in two.
 QVariant unwrapped(QVariant value) {
-    while (value.userType() == qMetaTypeId<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
+    while (value.userType() == qMetaTypeId<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
     return value;
 }
 

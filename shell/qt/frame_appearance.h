@@ -9,8 +9,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "shell/qt/desktop_colour_scheme.h"
 #include "shell/qt/base/program_singleton.h"
+#include "shell/qt/desktop_colour_scheme.h"
 
 namespace tallyvane {
 

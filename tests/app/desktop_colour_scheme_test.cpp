@@ -39,8 +39,9 @@ public:
     // Changes the scheme and announces it, as the portal does when the user switches.
     void change(const QDBusConnection& bus, uint scheme) {
         scheme_ = scheme;
-        QDBusMessage changed = QDBusMessage::createSignal(kPortalPath, QStringLiteral("org.freedesktop.portal.Settings"),
-                                                          QStringLiteral("SettingChanged"));
+        QDBusMessage changed =
+            QDBusMessage::createSignal(kPortalPath, QStringLiteral("org.freedesktop.portal.Settings"),
+                                       QStringLiteral("SettingChanged"));
         changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
                 << QVariant::fromValue(QDBusVariant(scheme));
         bus.send(changed);
@@ -55,13 +56,6 @@ public slots:
 private:
     uint scheme_;
 };
-
-QPalette darkPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
-    return palette;
-}
 
 }  // namespace
 
@@ -101,16 +95,18 @@ private slots:
         QVERIFY(folder_.isValid());
         QFile config(folder_.filePath(QStringLiteral("bus.conf")));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                     "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
-                     "<listen>unix:tmpdir=" + folder_.path().toUtf8() + "</listen><auth>EXTERNAL</auth>"
-                     "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
-                     "</busconfig>\n");
+        config.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
+            "<listen>unix:tmpdir=" +
+            folder_.path().toUtf8() +
+            "</listen><auth>EXTERNAL</auth>"
+            "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+            "</busconfig>\n");
         config.close();
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
+        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config.fileName(),
+                                                      QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         QVERIFY2(daemon_.waitForStarted(), "dbus-daemon did not start");
         QTRY_VERIFY(daemon_.canReadLine());
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
@@ -157,8 +153,8 @@ private slots:
         QTRY_VERIFY(appearance.dark());
         QTRY_COMPARE(background(appearance), QStringLiteral("#0b1418"));
 
-        for (const auto& [scheme, dark, colour] : {std::tuple{2u, false, "#f4f9fb"}, std::tuple{1u, true, "#0b1418"},
-                                                   std::tuple{0u, false, "#f4f9fb"}}) {
+        for (const auto& [scheme, dark, colour] :
+             {std::tuple{2u, false, "#f4f9fb"}, std::tuple{1u, true, "#0b1418"}, std::tuple{0u, false, "#f4f9fb"}}) {
             QSignalSpy darkChanged(&appearance, &FrameAppearance::darkChanged);
             QElapsedTimer clock;
             clock.start();
@@ -168,7 +164,8 @@ private slots:
             // Not at once: the colours pass over.
             QVERIFY(background(appearance) != QLatin1String(colour));
             QTRY_COMPARE_WITH_TIMEOUT(background(appearance), QString(colour), 2000);
-            QVERIFY2(clock.elapsed() >= FrameAppearance::kTransitionMs - 20, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() >= FrameAppearance::kTransitionMs - 20,
+                     qPrintable(QString::number(clock.elapsed())));
         }
     }
 
@@ -178,7 +175,7 @@ private slots:
         const auto portal = startPortal(portalBus, 2);
         QVERIFY(portal);
         FrameAppearance appearance(nullptr, connect(QStringLiteral("program")));
-        QGuiApplication::setPalette(darkPalette());
+        QGuiApplication::setPalette(testing::darkPalette());
         QVERIFY(appearance.dark());
         QTest::qWait(100);  // the portal's answer: light
         QVERIFY(appearance.dark());
