@@ -17,6 +17,7 @@
 #include <optional>
 #include <tuple>
 
+#include "dark_palette.h"
 #include "qt_test_support.h"
 #include "shell/qt/desktop_colour_scheme.h"
 #include "shell/qt/frame_appearance.h"

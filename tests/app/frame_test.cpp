@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "../state/fake_services.h"
+#include "dark_palette.h"
 #include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"

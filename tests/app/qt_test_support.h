@@ -4,8 +4,6 @@
 
 #include <QAbstractItemModel>
 #include <QByteArray>
-#include <QColor>
-#include <QPalette>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -16,14 +14,6 @@
 #include <utility>
 
 namespace tallyvane::testing {
-
-// A palette as a dark desktop theme gives it: light text on a dark window.
-inline QPalette darkPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
-    return palette;
-}
 
 // The value of a row under a role given by its QML name; invalid when the model lacks it.
 inline QVariant roleValue(const QAbstractItemModel& model, int row, const QByteArray& role) {
