@@ -18,9 +18,15 @@ Rectangle {
     required property string detail
     property string severityName
     property color dotColour: Theme.onSurfaceVariant
+    // The card's place among the shown cards, counted from 1, and how many there are; a
+    // screen reader hears both after the detail.
+    property int position: 0
+    property int count: 0
 
     // The title as shown, in the language in use.
     readonly property string title: I18n.tr("{label}: {change}", { label: label, change: I18n.tr(change.key, change.values) })
+    // The detail as shown: its numbers in the language's format, a change in its reading order.
+    readonly property string shownDetail: I18n.detail(detail)
 
     // Plain items rather than layouts and controls: a result builds many cards at once. The
     // dot sits 14 in from the leading edge, the texts 12 after it; the other margins are 12.
@@ -31,12 +37,15 @@ Rectangle {
     implicitHeight: content.implicitHeight + 2 * margin
     radius: Theme.cardRadius
     color: Theme.surface
-    border.color: Theme.outlineVariant
-    border.width: 1
+    border.color: activeFocus ? Theme.primary : Theme.outlineVariant
+    border.width: activeFocus ? 2 : 1
 
     Accessible.role: Accessible.ListItem
     Accessible.name: I18n.tr("{severity}: {title}", { severity: severityName, title: title })
-    Accessible.description: detailText.text
+    Accessible.description: count > 0 ? I18n.tr("{detail}. Finding {position} of {count}",
+                                                 { detail: shownDetail, position: position, count: count })
+                                       : shownDetail
+    Accessible.focusable: true
 
     Rectangle {
         id: dot
@@ -80,7 +89,7 @@ Rectangle {
             objectName: "findingDetail"
             width: parent.width
             // Values only; a change reads before first in the reading direction.
-            text: I18n.detail(card.detail)
+            text: card.shownDetail
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font.pixelSize: 13

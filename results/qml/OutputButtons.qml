@@ -14,6 +14,8 @@ Flow {
 
     signal reportRequested()
     signal csvRequested()
+    // Tab or Shift+Tab on a button, for the page to move the focus past entries out of sight.
+    signal tabbed(var event, bool forward)
 
     spacing: 8
 
@@ -23,6 +25,8 @@ Flow {
         iconName: "print"
         keys: "Ctrl+P"
         onClicked: buttons.reportRequested()
+        Keys.onTabPressed: event => buttons.tabbed(event, true)
+        Keys.onBacktabPressed: event => buttons.tabbed(event, false)
     }
     OutputButton {
         objectName: "csvButton"
@@ -31,5 +35,7 @@ Flow {
         iconName: "download"
         keys: "Ctrl+E"
         onClicked: buttons.csvRequested()
+        Keys.onTabPressed: event => buttons.tabbed(event, true)
+        Keys.onBacktabPressed: event => buttons.tabbed(event, false)
     }
 }
