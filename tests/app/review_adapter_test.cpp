@@ -332,6 +332,10 @@ private slots:
                             writeFile(dir, QStringLiteral("old.xls"), QByteArray("\xD0\xCF\x11\xE0....", 8))));
         QCOMPARE(review_->error(), QStringLiteral("Old .xls files are not supported. Save the file as .xlsx or .csv."));
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("last month.csv"));
+
+        // One data row: its own form.
+        QVERIFY(loadAndWait(QStringLiteral("cur"), writeFile(dir, QStringLiteral("one.csv"), "employee,gross\nE1,100\n")));
+        QCOMPARE(shownText(slotRole(QStringLiteral("cur"), "fileSummary")), QStringLiteral("one.csv · 1 row"));
     }
 
     void oversizedFileIsRefusedBeforeReading() {
