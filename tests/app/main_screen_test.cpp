@@ -148,6 +148,17 @@ private:
         QCoreApplication::sendEvent(view_.get(), &drop);
     }
 
+    // Switches to `language` with its Translation file of the source tree and waits until the
+    // screen is built again in it; English stays as it is.
+    void switchLanguage(const QString& language) {
+        if (language == QLatin1String("en")) return;
+        QFile translations(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/%1.json").arg(language));
+        QVERIFY(translations.open(QIODevice::ReadOnly));
+        assets_->files["assets/l10n/" + language.toStdString() + ".json"] = translations.readAll().toStdString();
+        (void)evaluate(QStringLiteral("Localisation.setLanguage('%1')").arg(language));
+        QTRY_COMPARE(root()->property("language").toString(), language);
+    }
+
     // Triggers the "Sample" tool action, whichever way the header shows it.
     void loadSamples() {
         QVERIFY(QMetaObject::invokeMethod(find<QObject>(QStringLiteral("sampleAction")), "trigger"));
@@ -320,16 +331,8 @@ private slots:
         QFETCH(QByteArray, current);
         QFETCH(QString, stored);
         QFETCH(QString, sentence);
-        for (const char* code : {"de", "ar"}) {
-            QFile translations(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/%1.json").arg(QLatin1String(code)));
-            QVERIFY(translations.open(QIODevice::ReadOnly));
-            assets_->files[std::string("assets/l10n/") + code + ".json"] = translations.readAll().toStdString();
-        }
         QVERIFY(start(kNarrowWidth));
-        if (language != QLatin1String("en")) {
-            (void)evaluate(QStringLiteral("Localisation.setLanguage('%1')").arg(language));
-            QTRY_COMPARE(root()->property("language").toString(), language);
-        }
+        switchLanguage(language);
         // The current payroll first: a successful load clears an earlier load's error.
         acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), current));
         QTRY_VERIFY(card(QStringLiteral("cur"))->property("loaded").toBool());
@@ -543,15 +546,9 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(QString, message);
         QFETCH(QString, language);
-        QFile german(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json"));
-        QVERIFY(german.open(QIODevice::ReadOnly));
-        assets_->files["assets/l10n/de.json"] = german.readAll().toStdString();
         QVERIFY(start(kWideWidth));
         loadSamples();
-        if (language != QLatin1String("en")) {
-            (void)evaluate(QStringLiteral("Localisation.setLanguage('%1')").arg(language));
-            QTRY_COMPARE(root()->property("language").toString(), language);
-        }
+        switchLanguage(language);
         QUrl url = QUrl::fromLocalFile(files_->filePath(name));
         if (size >= 0) {
             url = file(name, QByteArray());
