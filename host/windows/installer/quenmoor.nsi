@@ -6,7 +6,9 @@
 ;   VERSION, VERSION_QUAD, COMPANY, DESCRIPTION, PRODUCT   from the program's version resource
 ; It installs for the current user alone, without administrator rights, into the user's
 ; programs folder; /S installs, and the uninstaller's /S removes, without asking.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program does, Wine's 64-bit
+; prefix included.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
