@@ -89,7 +89,7 @@ bench:
 
 # The core, the command and the core tests cross-compiled for Windows with MinGW-w64 and run
 # under Wine. The libraries are built once from Debian's sources into $(WINDOWS_BUILD)/deps;
-# the Wine prefix lives in $(WINDOWS_BUILD)/wine. See "Windows" in README.md.
+# the Wine prefix lives in $(WINDOWS_BUILD)/wine. See docs/windows.md.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
 
