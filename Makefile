@@ -109,7 +109,7 @@ windows: windows-build windows-desktop
 	@# A test program that fails only to start under Wine (it happened once in several runs, with
 	@# no output at all) gets one more try; a real failure fails twice.
 	@cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
-	@scripts/windows-desktop-test $(WINDOWS_DIR)/tallyvane-setup.exe $(WINDOWS_DIR)/desktop-test
+	@scripts/windows-desktop-test $(WINDOWS_DIR)/tallyvane-setup.exe $(WINDOWS_DIR)/desktop/installed-test
 
 # The Windows desktop program and its installer, $(WINDOWS_BUILD)/tallyvane-setup.exe: Qt for
 # Windows built once from Debian's sources into a cache in the home folder (scripts/windows-qt;
