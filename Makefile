@@ -36,8 +36,9 @@ screenshots: build
 	@scripts/screenshots $(BUILD)
 
 # Every test: the unit and end-to-end tests, the Debian package, then the core tests under the
-# sanitizers, the fuzz targets on their seeds, and the Windows build (its tests need Wine and
-# run with `make windows`). Each step stops `make test` when it fails: the prerequisites are
+# sanitizers, the fuzz targets on their seeds, the Windows build (its tests need Wine and run
+# with `make windows`) and, where Qt for Windows is already built, the Windows desktop program
+# and its installer. Each step stops `make test` when it fails: the prerequisites are
 # made one after another, in this order (.NOTPARALLEL).
 test: check test-package test-asan test-fuzz windows-build windows-desktop-if-built
 
