@@ -18,11 +18,15 @@ Rectangle {
     implicitHeight: row.implicitHeight + 24
     radius: 10
     color: Qt.rgba(tone.r, tone.g, tone.b, 0.08)
-    border.width: 1
-    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.4)
+    border.width: activeFocus ? 2 : 1
+    border.color: Qt.rgba(tone.r, tone.g, tone.b, activeFocus ? 1 : 0.4)
 
+    // The form gives it the keyboard focus when a run is refused; Tab moves on from it.
+    activeFocusOnTab: false
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
 
     RowLayout {
         id: row

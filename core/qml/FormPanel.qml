@@ -80,6 +80,24 @@ Flickable {
         onActivated: if (panel.runEnabled) panel.runRequested()
     }
 
+    // Scrolls the form so that `item`, one of its parts, is in view.
+    function bringIntoView(item: Item) {
+        const area = item.mapToItem(panel.contentItem, 0, 0, item.width, item.height)
+        if (area.y < panel.contentY)
+            panel.contentY = Math.max(0, area.y - 16)
+        else if (area.y + area.height > panel.contentY + panel.height)
+            panel.contentY = Math.max(0, Math.min(panel.contentHeight - panel.height, area.y + area.height + 16 - panel.height))
+    }
+    // A new error is brought into view once it is laid out; the error of a refused run also
+    // takes the keyboard focus, so that a screen reader reads it out at once.
+    function showError(takeFocus: bool) {
+        if (!errorBox.visible)
+            return
+        bringIntoView(errorBox)
+        if (takeFocus)
+            errorBox.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     // Keeps the control that takes the keyboard focus in view.
     Connections {
         target: panel.Window.window
@@ -88,14 +106,14 @@ Flickable {
             let ancestor = item
             while (ancestor && ancestor !== column)
                 ancestor = ancestor.parent
-            if (!ancestor)
-                return
-            const area = item.mapToItem(panel.contentItem, 0, 0, item.width, item.height)
-            if (area.y < panel.contentY)
-                panel.contentY = Math.max(0, area.y - 16)
-            else if (area.y + area.height > panel.contentY + panel.height)
-                panel.contentY = Math.min(panel.contentHeight - panel.height, area.y + area.height + 16 - panel.height)
+            if (ancestor)
+                panel.bringIntoView(item)
         }
+    }
+    Connections {
+        target: Review
+        function onErrorChanged() { if (Review.error !== "") Qt.callLater(panel.showError, false) }
+        function onRunFinished(succeeded: bool) { if (!succeeded) Qt.callLater(panel.showError, true) }
     }
 
     ColumnLayout {
@@ -158,6 +176,8 @@ Flickable {
         }
 
         ErrorBox {
+            id: errorBox
+
             objectName: "errorBox"
             Layout.fillWidth: true
             Layout.topMargin: 12

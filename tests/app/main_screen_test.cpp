@@ -253,6 +253,43 @@ private slots:
         QVERIFY(find(QStringLiteral("runButton"))->isEnabled());
     }
 
+    // Headers that name neither the employee ID nor the gross pay: both drop-downs show the
+    // placeholder, not a column, and choosing the first column takes.
+    void dropDownsShowOnlyTheChosenColumn() {
+        QVERIFY(start(kWideWidth));
+        const QByteArray german = "Personalnummer;Name;Bruttolohn;IBAN\n1;A;100;DE1\n2;B;200;DE2\n";
+        for (const QString& slot : {QStringLiteral("prev"), QStringLiteral("cur")}) {
+            acceptPick(slot, file(slot + QStringLiteral(".csv"), german));
+            QTRY_VERIFY(card(slot)->property("loaded").toBool());
+        }
+        auto* id = part(editor(QStringLiteral("id")), "dropDown");
+        auto* gross = part(editor(QStringLiteral("gross")), "dropDown");
+        QVERIFY(id && gross);
+        QTRY_VERIFY(id->isVisible());
+        for (QQuickItem* box : {id, gross}) QCOMPARE(box->property("displayText").toString(), QStringLiteral("Choose a column"));
+        QCOMPARE(id->property("model").toStringList().first(), QStringLiteral("Personalnummer"));
+
+        // Chosen through the list, as the user does: gross pay first, then the first entry for the ID.
+        const auto choose = [this](QQuickItem* box, int index) {
+            click(box);
+            auto* popup = box->property("popup").value<QObject*>();
+            QTRY_VERIFY(popup->property("opened").toBool());
+            auto* list = popup->property("contentItem").value<QQuickItem*>();
+            QQuickItem* entry = nullptr;
+            QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index)),
+                         entry != nullptr));
+            click(entry);
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        };
+        choose(gross, 2);
+        QTRY_COMPARE(gross->property("displayText").toString(), QStringLiteral("Bruttolohn"));
+        QCOMPARE(id->property("displayText").toString(), QStringLiteral("Choose a column"));
+        choose(id, 0);
+        QTRY_COMPARE(id->property("displayText").toString(), QStringLiteral("Personalnummer"));
+        QCOMPARE(editor(QStringLiteral("id"))->property("chosenIndex").toInt(), 0);
+        QVERIFY(runFromButton());
+    }
+
     void runOpensTheResultsScreenOnlyWhenNarrow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("resultsScreen");
@@ -314,6 +351,26 @@ private slots:
         QVERIFY(reader);
         QCOMPARE(reader->text(QAccessible::Name), sentence);
         QCOMPARE(navigationDepth(), 1);
+    }
+
+    // Ctrl+Enter in a short window: the refused run's error is scrolled into view and takes
+    // the keyboard focus, where a screen reader reads it.
+    void aRefusedRunBringsItsErrorIntoViewAndFocus() {
+        QVERIFY(start(kWideWidth));
+        view_->resize(kWideWidth, 560);
+        acceptPick(QStringLiteral("prev"), file(QStringLiteral("prev.csv"), kTwoRows));
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool());
+        acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), kWithoutIds));
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        auto* panel = find(QStringLiteral("formPanel"));
+        QCOMPARE(panel->property("contentY").toReal(), 0.0);
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_Return));
+        auto* box = find(QStringLiteral("errorBox"));
+        QTRY_VERIFY(box->hasActiveFocus());
+        const QRectF shown = box->mapRectToItem(panel, QRectF(0, 0, box->width(), box->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= panel->height(), "the error box is out of view");
+        QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
+        QVERIFY(accessible(box)->state().focused);
     }
 
     void runButtonFollowsTheState_data() {
