@@ -3,7 +3,7 @@
 # folder. Their place in the resources names the folder: qrc:/Tallyvane/results/qml/<file>.
 set(TALLYVANE_RESULTS_QML
   CountLine EmptyState FindingCard FindingEntry FindingsHead MetricCard MetricGrid OutputButton
-  OutputButtons ResultRow ResultStyle ResultsOverview ResultsPage ResultsView SaveDialog SearchBox
+  OutputButtons ReplaceQuestion ResultRow ResultStyle ResultsOverview ResultsPage ResultsView SaveDialog SaveFileDialog SearchBox
   SectionHeading SeverityChip SeverityChips SideRow SummaryText TableChooser TableColumns TableEnd
   TableHead TableHeaderRow TableHeading
 )

@@ -35,6 +35,8 @@ class SaveRequest : public QObject {
     // The dialog's title, "Save File", and its one file-type entry, "All Files (*.*)".
     Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    // Where the program's own save dialog opens: the user's documents folder, else the home folder.
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
 public:
     // Builds the content; runs on a worker, so it may only read data that never changes.
@@ -52,6 +54,27 @@ public:
     [[nodiscard]] QString confirmation() const { return QString::fromStdString(confirmation_); }
     [[nodiscard]] static QString dialogTitle() { return QStringLiteral("Save File"); }
     [[nodiscard]] static QStringList nameFilters() { return {QStringLiteral("All Files (*.*)")}; }
+    [[nodiscard]] static QUrl startFolder();
+
+    // The file that a name typed in `folder` names, with the default extension added when it
+    // has none of its own (see typedSavePath); `withExtension` false gives the place as typed,
+    // which may be a folder to open. An empty name gives an empty address.
+    Q_INVOKABLE [[nodiscard]] QUrl typedFile(const QUrl& folder, const QString& typedName,
+                                             bool withExtension = true) const;
+    // `file` with the default extension added when its name has none (a native dialog hands
+    // back what was typed).
+    Q_INVOKABLE [[nodiscard]] QUrl withDefaultExtension(const QUrl& file) const;
+    Q_INVOKABLE [[nodiscard]] static bool isFolder(const QUrl& place);
+    // The folder that holds `place`; `place` itself at the top of the file system.
+    Q_INVOKABLE [[nodiscard]] static QUrl parentFolder(const QUrl& place);
+    // `place` as the user reads it: "/home/ana/Documents".
+    Q_INVOKABLE [[nodiscard]] static QString shownPath(const QUrl& place);
+    Q_INVOKABLE [[nodiscard]] static bool exists(const QUrl& file);
+    // Whether `file` is one of the payrolls being checked, which write() refuses to replace.
+    Q_INVOKABLE [[nodiscard]] bool isCheckedPayroll(const QUrl& file) const;
+    // Whether a QML FileDialog, once opened, shows Qt's own dialog inside the window rather than
+    // one of the desktop's: Qt's own cannot save a typed name in Qt 6.4.
+    Q_INVOKABLE [[nodiscard]] static bool usesQtOwnDialog(QObject* fileDialog);
 
     // Writes the content to the chosen file (a local file address from the dialog). The
     // report gets "Could not save the file: " and the reason, or the confirmation, but the

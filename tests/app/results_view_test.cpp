@@ -156,6 +156,12 @@ private:
 
     // The save dialog that the last press opened.
     [[nodiscard]] QObject* saveDialog() const { return window_->findChild<QObject*>("saveDialog"); }
+    // Cancels it: here, without a desktop's dialogs, the program's own is the one shown.
+    void cancelSave() const {
+        QObject* own = window_->findChild<QObject*>("ownSaveDialog");
+        QMetaObject::invokeMethod(own ? own : saveDialog(), "reject");
+        QTRY_VERIFY(!window_->findChild<QObject*>("ownSaveDialog"));
+    }
 
 private slots:
     void init() {
@@ -421,7 +427,7 @@ private slots:
             QObject* dialog = saveDialog();
             QVERIFY2(dialog, c.suggested);
             QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QLatin1String(c.suggested));
-            QMetaObject::invokeMethod(dialog, "reject");
+            cancelSave();
             QTRY_VERIFY(!saveDialog());
         }
     }
@@ -466,7 +472,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(quiet.count(), 0);
 
-        QMetaObject::invokeMethod(dialog, "reject");
+        cancelSave();
         QTRY_VERIFY(!saveDialog());
 
         // The report: its own name and confirmation; cancelling writes and shows nothing.
@@ -475,8 +481,63 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->property("defaultSuffix").toString(), QStringLiteral("html"));
         QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("tallyvane-report.html"));
-        QCOMPARE(nextMessage([&] { QMetaObject::invokeMethod(dialog, "reject"); }, 200), QStringLiteral("(no message)"));
+        QCOMPARE(nextMessage([&] { cancelSave(); }, 200), QStringLiteral("(no message)"));
         QTRY_VERIFY(!saveDialog());
+    }
+
+    // Where Qt would draw its own dialog, the program's own opens: a name typed without its
+    // extension saves in the shown folder on Enter, and an existing file is replaced only once
+    // the user confirms.
+    void typedNamesSaveAndReplacingAsks() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(runWith(3));
+        const QByteArray expected = QByteArray::fromStdString(tallyvane::csvText(harness_->controller().result()->tables.front()));
+        const QString path = dir.filePath(QStringLiteral("mychanges.csv"));
+
+        // Opens the dialog in the test's folder and types the name over the suggested one.
+        const auto typeName = [&] {
+            click(item("csvButton"));
+            QObject* own = object("ownSaveDialog");
+            QVERIFY(own);
+            QTRY_VERIFY(own->property("opened").toBool());
+            QCOMPARE(own->property("title").toString(), QStringLiteral("Save File"));
+            QCOMPARE(object("saveButton")->property("text").toString(), QStringLiteral("Save"));
+            QCOMPARE(object("fileNameBox")->property("text").toString(), QStringLiteral("tallyvane-rows.csv"));
+            QVERIFY(object("fileNameBox")->property("activeFocus").toBool());
+            own->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+            QMetaObject::invokeMethod(object("fileNameBox"), "selectAll");
+            type(QStringLiteral("mychanges"));
+        };
+
+        typeName();
+        QCOMPARE(nextMessage([&] { QTest::keyClick(window_, Qt::Key_Return); }), QStringLiteral("Rows saved."));
+        QCOMPARE(fileBytes(path), expected);
+        QTRY_VERIFY(!saveDialog());
+
+        // The same name again: nothing is replaced until the user says so.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate) && old.write("old") == 3);
+        old.close();
+        typeName();
+        QTest::keyClick(window_, Qt::Key_Return);
+        QObject* question = object("replaceQuestion");
+        QVERIFY(question);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(object("replaceText")->property("text").toString(),
+                 QStringLiteral("A file named \"mychanges.csv\" already exists in this folder. Replacing it overwrites "
+                                "its content."));
+        QMetaObject::invokeMethod(question, "reject");
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QVERIFY(object("ownSaveDialog")->property("opened").toBool());  // back to the dialog
+
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(nextMessage([&] { click(qobject_cast<QQuickItem*>(object("replaceButton"))); }), QStringLiteral("Rows saved."));
+        QCOMPARE(fileBytes(path), expected);
+        QTRY_VERIFY(!saveDialog());
+        QTRY_VERIFY(!object("ownSaveDialog"));
     }
 };
 
