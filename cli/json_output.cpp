@@ -47,6 +47,13 @@ void writeResultJson(JsonWriter& json, const ResultRecord& result) {
     json.endArray();
 
     json.member("summary", result.summary);
+    // Only when there are any, so that a result without them reads as it always has.
+    if (!result.notices.empty()) {
+        json.key("notices");
+        json.beginArray();
+        for (const Notice& notice : result.notices) json.value(notice.text.english());
+        json.endArray();
+    }
 
     json.key("findings");
     json.beginArray();

@@ -70,6 +70,9 @@ void writeResultText(OutputStream& out, const ResultRecord& result) {
         out << visibleText(metric.value) << '\n';
     }
     out << '\n' << visibleText(result.summary) << "\n\n";
+    // What the check left out stands right below the summary that it qualifies.
+    for (const Notice& notice : result.notices) out << "Note: " << visibleText(notice.text.english()) << '\n';
+    if (!result.notices.empty()) out << '\n';
 
     if (result.findings.empty()) {
         out << "No findings.\n";

@@ -1,4 +1,4 @@
-// The readable form of a result record: figures, summary and findings with severities.
+// The readable form of a result record: figures, summary, notices and findings with severities.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace tallyvane::cli {
 
-// The figures, the summary and the findings, every text from the payrolls made visible.
+// The figures, the summary, its notices and the findings, every text from the payrolls made visible.
 void writeResultText(OutputStream& out, const ResultRecord& result);
 
 // `text` with its control characters written as visible escapes, so that a cell can neither

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/analysis_error.h"
 #include "import/white_space.h"
 
 namespace tallyvane {
@@ -313,10 +314,12 @@ std::string formatPercent(double fraction, int decimals) {
 }
 
 double readChangeThreshold(const ValueMap& values) {
-    constexpr double fallback = 10;
     const auto found = values.find("change");
-    if (found == values.end()) return fallback;
+    if (found == values.end()) return 10;
     std::string text(trimWhiteSpace(found->second));
+    if (text.empty()) throw AnalysisError("Enter the percentage above which a pay change is flagged, such as 10.");
+    // The box is labelled in percent; a "%" typed after the number says the same.
+    if (text.ends_with('%')) text = std::string(trimWhiteSpace(std::string_view(text).substr(0, text.size() - 1)));
     for (char& c : text) {
         if (c == ',') c = '.';
     }
@@ -324,14 +327,31 @@ double readChangeThreshold(const ValueMap& values) {
     // from_chars takes "-" but not "+"; either sign is followed by the number itself.
     const bool plus = !number.empty() && number.front() == '+';
     if (plus) number.remove_prefix(1);
-    const std::string_view unsignedPart = number.substr(!plus && !number.empty() && number.front() == '-' ? 1 : 0);
-    // Digits or a "." must start it: "inf" and "nan" are no thresholds.
-    if (unsignedPart.empty() || !(isDigit(unsignedPart.front()) || unsignedPart.front() == '.')) return fallback;
+    const bool minus = !plus && !number.empty() && number.front() == '-';
+    const std::string_view unsignedPart = number.substr(minus ? 1 : 0);
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-    if (error != std::errc() || end != number.data() + number.size()) return fallback;
-    return value;
+    // Digits or a "." must start it: "inf" and "nan" are no thresholds.
+    const bool startsLikeANumber = !unsignedPart.empty() && (isDigit(unsignedPart.front()) || unsignedPart.front() == '.');
+    const auto [end, error] = startsLikeANumber ? std::from_chars(number.data(), number.data() + number.size(), value,
+                                                                  std::chars_format::general)
+                                                : std::from_chars_result{number.data(), std::errc::invalid_argument};
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+        throw AnalysisError("The percentage above which a pay change is flagged is not a number. Enter a number "
+                            "such as 10 or 7.5.");
+    }
+    if (value < 0) {
+        throw AnalysisError("The percentage above which a pay change is flagged cannot be negative. Enter 0 or a "
+                            "larger number, such as 10.");
+    }
+    return value == 0 ? 0 : value;  // -0 reads as 0
+}
+
+std::string formatThreshold(double percent) {
+    if (percent == 0) return "0";
+    // The shortest digits that read back as the same number: the digits the user typed.
+    std::array<char, 400> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), percent, std::chars_format::fixed);
+    return std::string(digits.data(), written.ptr);
 }
 
 }  // namespace tallyvane

@@ -19,7 +19,14 @@ namespace tallyvane {
 // 0.125 with 1 decimal gives "12.5%"; no grouping.
 [[nodiscard]] std::string formatPercent(double fraction, int decimals = 1);
 
-// The "change" option in percent; 10 when it is missing or unreadable.
+// The "change" option in percent: "7,5" and "7.5 %" give 7.5; 10 when the option is missing.
+// Throws AnalysisError for an empty, unreadable or negative value: a check at some other
+// threshold than the one the user sees would be a silent wrong result.
 [[nodiscard]] double readChangeThreshold(const ValueMap& values);
+
+// The threshold in percent as the user would write it, without "%": 10 gives "10", 5.5 gives
+// "5.5", 7.25 gives "7.25". No digit is rounded away, so a flagged 5.8% change never stands
+// beside a threshold shown as 6.
+[[nodiscard]] std::string formatThreshold(double percent);
 
 }  // namespace tallyvane

@@ -33,15 +33,11 @@ std::optional<Severity> payChangeSeverity(double was, double is, double threshol
 std::optional<PayChange> payChange(double was, double is, double threshold) {
     const std::optional<Severity> severity = payChangeSeverity(was, is, threshold);
     if (!severity) return std::nullopt;
-    // "Gross pay down -25.0%": a fall keeps its minus sign in the text, and an unchanged pay
-    // (flagged under a negative threshold) reads "down 0.0%".
-    const std::string percent = formatPercent((is - was) / std::fabs(was), 1);
-    const bool negative = percent.starts_with('-');
-    const char* key = is > was  ? translatable("Gross pay up {n}%")
-                      : negative ? translatable("Gross pay down -{n}%")
-                                 : translatable("Gross pay down {n}%");
-    std::string number = withoutPercentSign(percent);
-    if (negative) number.erase(0, 1);
+    // The direction says which way, so the number is the size of the change: a fall by a
+    // quarter reads "Gross pay down 25.0%". An unchanged pay is never flagged, as the threshold
+    // is never negative.
+    const char* key = is > was ? translatable("Gross pay up {n}%") : translatable("Gross pay down {n}%");
+    std::string number = withoutPercentSign(formatPercent(std::fabs(is - was) / std::fabs(was), 1));
     return PayChange{TemplatedText{key, {{"n", std::move(number)}}}, *severity};
 }
 
@@ -57,10 +53,11 @@ ChangeList::ChangeList(const SeverityCounts& expected) : nextFinding_(SeverityCo
     findings_.resize(total);
 }
 
-void ChangeList::record(std::string label, TemplatedText text, std::string before, std::string after,
-                        Severity severity) {
+void ChangeList::record(FindingKind kind, std::string label, TemplatedText text, std::string before,
+                        std::string after, Severity severity) {
     std::string detail = before.empty() ? after : before + std::string(arrow) + after;
     Finding finding = labelledFinding(severity, label, std::move(text), std::move(detail));
+    finding.kind = kind;
     std::vector<std::string>& row = rows_.emplace_back();
     row.reserve(4);
     // The Change cell is the change in English, which the title already holds after "<label>: ".
@@ -80,7 +77,7 @@ void ChangeList::record(std::string label, TemplatedText text, std::string befor
 }
 
 ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, double currentTotal,
-                                double threshold) && {
+                                double thresholdPercent) && {
     if (nextFinding_ && *nextFinding_ != findingsEnd_) throw std::logic_error("fewer changes recorded than expected");
     ResultRecord result;
     const std::size_t changes = rows_.size();
@@ -102,7 +99,7 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
         {{"previous", formatAmount(previousTotal)},
          {"current", formatAmount(currentTotal)},
          {"changes", std::to_string(changes)},
-         {"threshold", withoutPercentSign(formatPercent(threshold, 0))}}};
+         {"threshold", formatThreshold(thresholdPercent)}}};
     result.summary = result.translatableSummary.english();
 
     if (!nextFinding_) {

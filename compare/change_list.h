@@ -11,7 +11,8 @@
 
 namespace tallyvane {
 
-// A pay change worth a look: its text ("Gross pay up {n}%" with n "20.0") and how urgent it is.
+// A pay change worth a look: its text ("Gross pay up {n}%" with n "20.0", or "Gross pay down
+// {n}%" with the size of the fall) and how urgent it is.
 struct PayChange {
     TemplatedText text;
     Severity severity = Severity::medium;
@@ -38,15 +39,16 @@ public:
     // order; recording another number of changes of any severity is a logic error.
     explicit ChangeList(const SeverityCounts& expected);
 
-    // One change of an employee: the finding "<label>: <text>" with the detail
+    // One change of an employee: the finding "<label>: <text>" of that kind with the detail
     // "<before> → <after>" (just <after> when there is no before), and the same as a row,
     // whose Change cell is the text in English.
-    void record(std::string label, TemplatedText text, std::string before, std::string after, Severity severity);
+    void record(FindingKind kind, std::string label, TemplatedText text, std::string before, std::string after,
+                Severity severity);
 
-    // The result record: the figures and summary from the payrolls' totals, the findings by
-    // severity rank, the "Changes" table in recording order.
+    // The result record: the figures and summary from the payrolls' totals and the threshold
+    // in percent, the findings by severity rank, the "Changes" table in recording order.
     [[nodiscard]] ResultRecord finish(std::size_t employeesNow, double previousTotal, double currentTotal,
-                                      double threshold) &&;
+                                      double thresholdPercent) &&;
 
 private:
     std::vector<std::vector<std::string>> rows_;

@@ -14,6 +14,7 @@
 #include "compare/account_key.h"
 #include "compare/amounts.h"
 #include "compare/change_list.h"
+#include "compare/check_notices.h"
 #include "compare/comparison_inputs.h"
 #include "compare/employee_index.h"
 #include "compare/run_list.h"
@@ -55,13 +56,20 @@ constexpr double kSmallestGross = 1e-21;
 struct Grosses {
     RunList<double> byRow;
     double total = 0;
+    std::size_t unreadable = 0;               // cells that did not read as an amount
+    std::vector<std::size_t> firstUnreadable;  // the first of their rows
 
     // An amount out of range refuses the payroll (AnalysisError), naming it by `description`,
     // its file and the row.
     Grosses(const Table& table, const Column& grossColumn, std::string_view description) {
         reserveRunList(byRow, table.rowCount());
         for (std::size_t r = 0; r < table.rowCount(); ++r) {
-            const double gross = parseAmount(grossColumn.cellOf(table.row(r))).value_or(0);
+            const std::optional<double> amount = parseAmount(grossColumn.cellOf(table.row(r)));
+            if (!amount) {
+                if (firstUnreadable.size() < kNamedUnreadableRows) firstUnreadable.push_back(r);
+                ++unreadable;
+            }
+            const double gross = amount.value_or(0);
             if (!grossInRange(gross)) {
                 throw AnalysisError("The gross pay in data row " + std::to_string(r + 1) + " of the " +
                                     std::string(description) + " (" + table.sourceName() +
@@ -215,12 +223,13 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
         const std::size_t i = change.who;
         switch (change.kind) {
             case Change::Kind::hired:
-                changes.record(currentLabel(i), TemplatedText{translatable("New on payroll"), {}}, "",
+                changes.record(FindingKind::newEmployee, currentLabel(i),
+                               TemplatedText{translatable("New on payroll"), {}}, "",
                                formatAmount(currentGrosses.byRow[now.row(i)]), change.severity);
                 break;
             case Change::Kind::departed: {
                 const std::size_t row = departedRows[departed.row(i)];
-                changes.record(labelOf(departed.id(i), previous, previousName, row),
+                changes.record(FindingKind::departed, labelOf(departed.id(i), previous, previousName, row),
                                TemplatedText{translatable("No longer on payroll"), {}},
                                formatAmount(previousGrosses.byRow[row]), "", change.severity);
                 break;
@@ -228,12 +237,14 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
             case Change::Kind::pay: {
                 const double was = previousGrosses.byRow[previousRowOf[i]];
                 const double is = currentGrosses.byRow[now.row(i)];
-                changes.record(currentLabel(i), payChange(was, is, inputs.threshold).value().text, formatAmount(was),
-                               formatAmount(is), change.severity);
+                changes.record(FindingKind::payChange, currentLabel(i),
+                               payChange(was, is, inputs.threshold).value().text, formatAmount(was), formatAmount(is),
+                               change.severity);
                 break;
             }
             case Change::Kind::bank:
-                changes.record(currentLabel(i), TemplatedText{translatable("Bank account changed"), {}},
+                changes.record(FindingKind::bankChanged, currentLabel(i),
+                               TemplatedText{translatable("Bank account changed"), {}},
                                std::string(previousAccountOf(i)), std::string(currentBankCell(i)), change.severity);
                 break;
         }
@@ -243,12 +254,22 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
         groupLabels.reserve(group.size());
         for (const std::size_t member : group) groupLabels.push_back(currentLabel(member));
         for (std::size_t k = 0; k < group.size(); ++k) {
-            changes.record(groupLabels[k], sharedWithText(groupLabels, k), "", std::string(currentBankCell(group[k])),
-                           Severity::high);
+            changes.record(FindingKind::sharedAccount, groupLabels[k], sharedWithText(groupLabels, k), "",
+                           std::string(currentBankCell(group[k])), Severity::high);
         }
     }
 
-    return std::move(changes).finish(now.size(), previousGrosses.total, currentGrosses.total, inputs.threshold);
+    ResultRecord result =
+        std::move(changes).finish(now.size(), previousGrosses.total, currentGrosses.total, inputs.thresholdPercent);
+    if (!checkBanks) result.notices.push_back(bankNotCheckedNotice());
+    if (previousGrosses.unreadable > 0) {
+        result.notices.push_back(
+            unreadableGrossNotice("prev", previousGrosses.unreadable, previousGrosses.firstUnreadable));
+    }
+    if (currentGrosses.unreadable > 0) {
+        result.notices.push_back(unreadableGrossNotice("cur", currentGrosses.unreadable, currentGrosses.firstUnreadable));
+    }
+    return result;
 }
 
 }  // namespace tallyvane

@@ -14,8 +14,9 @@ ComparisonInputs readComparisonInputs(const TableMap& tables, const ValueMap& va
         requireColumn(values, "gross", "gross pay"),
         optionValue(values, "bank"),
         optionValue(values, "name"),
-        readChangeThreshold(values) / 100,
+        readChangeThreshold(values),
     };
+    inputs.threshold = inputs.thresholdPercent / 100;
     for (const std::string* key : {&inputs.idKey, &inputs.grossKey, &inputs.bankKey}) {
         if (key->empty()) continue;
         if (!inputs.current.hasKey(*key)) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/translatable.h"
+
 namespace tallyvane {
 
 std::string_view severityName(Severity severity) {
@@ -39,6 +41,36 @@ std::optional<Severity> severityFromName(std::string_view name) {
         if (severityName(s) == name) return s;
     }
     return std::nullopt;
+}
+
+std::string_view findingKindName(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::newEmployee: return "new";
+        case FindingKind::departed: return "departed";
+        case FindingKind::payChange: return "pay";
+        case FindingKind::bankChanged: return "bank";
+        case FindingKind::sharedAccount: return "shared";
+        case FindingKind::other: return "other";
+    }
+    return "other";
+}
+
+std::string_view findingKindLabel(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::newEmployee: return translatable("New");
+        case FindingKind::departed: return translatable("Departed");
+        case FindingKind::payChange: return translatable("Pay change");
+        case FindingKind::bankChanged: return translatable("Bank account changed");
+        case FindingKind::sharedAccount: return translatable("Shared account");
+        case FindingKind::other: return "";
+    }
+    return "";
+}
+
+FindingKindCounts countFindingKinds(const std::vector<Finding>& findings) {
+    FindingKindCounts counts{};
+    for (const Finding& finding : findings) ++counts[static_cast<std::size_t>(finding.kind)];
+    return counts;
 }
 
 }  // namespace tallyvane

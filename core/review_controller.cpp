@@ -36,6 +36,16 @@ template <class Expected>
     return sentenceIf<Expected>(error).value_or(prefix + describeFailure(error));
 }
 
+// Sets a filter to `value`, or clears it when it is set to `value` already.
+template <class Value>
+void toggleFilter(std::optional<Value>& filter, Value value) {
+    if (filter == value) {
+        filter.reset();
+    } else {
+        filter = value;
+    }
+}
+
 [[nodiscard]] bool rowContains(const std::vector<std::string>& cells, const std::string& needle) {
     return std::any_of(cells.begin(), cells.end(),
                        [&](const std::string& cell) { return lowerCase(cell).find(needle) != std::string::npos; });
@@ -69,9 +79,15 @@ std::vector<Finding> ReviewController::visibleFindings() const {
     std::vector<Finding> findings;
     if (!result_) return findings;
     for (const auto& finding : result_->findings) {
-        if (!severityFilter_ || finding.severity == *severityFilter_) findings.push_back(finding);
+        if (severityFilter_ && finding.severity != *severityFilter_) continue;
+        if (kindFilter_ && finding.kind != *kindFilter_) continue;
+        findings.push_back(finding);
     }
     return findings;
+}
+
+FindingKindCounts ReviewController::findingKindCounts() const {
+    return result_ ? countFindingKinds(result_->findings) : FindingKindCounts{};
 }
 
 std::optional<std::size_t> ReviewController::shownTableIndex() const {
@@ -101,6 +117,7 @@ void ReviewController::startOver() {
     resetValues();
     result_.reset();
     error_.reset();
+    errorSlot_.reset();
     notify();
 }
 
@@ -112,6 +129,7 @@ void ReviewController::loadSamples() {
     values_ = initialValues(descriptor_, tables_);
     result_.reset();
     error_.reset();
+    errorSlot_.reset();
     notify();
 }
 
@@ -161,11 +179,13 @@ void ReviewController::storeLoadOutcome(const std::string& slotId, Outcome<Table
         tables_[slotId] = std::move(outcome.value());
         autoSelectColumns(descriptor_, tables_, values_);
         error_.reset();
+        errorSlot_.reset();
         result_.reset();
     } else {
         // Any failure, an unreadable file or a worker that ran out of memory alike, is
         // shown; the slot keeps its table and the result stays.
         error_ = failureSentence<ImportError>(outcome.error(), "Could not read this file: ");
+        errorSlot_ = slotId;
     }
     busy_ = false;
     notify();
@@ -182,6 +202,7 @@ void ReviewController::run(std::function<void(bool)> done) {
         if (succeeded) {
             controller->result_ = std::make_shared<const ResultRecord>(std::move(outcome.value()));
             controller->severityFilter_.reset();
+            controller->kindFilter_.reset();
             controller->tableIndex_ = 0;
             controller->query_.clear();
             controller->error_.reset();
@@ -190,6 +211,7 @@ void ReviewController::run(std::function<void(bool)> done) {
             controller->error_ = failureSentence<AnalysisError>(outcome.error(), "Could not analyze these files: ");
             controller->result_.reset();
         }
+        controller->errorSlot_.reset();
         controller->busy_ = false;
         controller->notify();
         if (done) done(succeeded);
@@ -208,11 +230,12 @@ void ReviewController::selectTable(std::optional<int> index) {
 }
 
 void ReviewController::toggleSeverityFilter(Severity severity) {
-    if (severityFilter_ == severity) {
-        severityFilter_.reset();
-    } else {
-        severityFilter_ = severity;
-    }
+    toggleFilter(severityFilter_, severity);
+    notify();
+}
+
+void ReviewController::toggleKindFilter(FindingKind kind) {
+    toggleFilter(kindFilter_, kind);
     notify();
 }
 

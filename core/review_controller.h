@@ -48,8 +48,12 @@ public:
     // The outcome of the last successful run while it is current; null when there is none.
     [[nodiscard]] const std::shared_ptr<const ResultRecord>& result() const { return result_; }
     [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
+    // The input slot whose file the error is about, for a screen to name beside the sentence;
+    // none when the error is not about one file (a refused run) or there is no error.
+    [[nodiscard]] const std::optional<std::string>& errorSlot() const { return errorSlot_; }
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] std::optional<Severity> severityFilter() const { return severityFilter_; }
+    [[nodiscard]] std::optional<FindingKind> kindFilter() const { return kindFilter_; }
     [[nodiscard]] int tableIndex() const { return tableIndex_; }
     [[nodiscard]] const std::string& query() const { return query_; }
 
@@ -57,8 +61,12 @@ public:
     [[nodiscard]] bool allInputsLoaded() const;
     // The header keys of the table in a slot, in column order; empty when the slot has none.
     [[nodiscard]] std::vector<std::string> headerKeys(const std::string& slotId) const;
-    // The result's findings, only those of the severity filter when one is set.
+    // The result's findings, only those of the severity filter and of the kind filter where
+    // they are set.
     [[nodiscard]] std::vector<Finding> visibleFindings() const;
+    // How many of the result's findings there are of each kind, whatever the filters; all 0
+    // without a result.
+    [[nodiscard]] FindingKindCounts findingKindCounts() const;
     // The position of the result table on show: tableIndex clamped to the result's tables;
     // none without a result table.
     [[nodiscard]] std::optional<std::size_t> shownTableIndex() const;
@@ -88,6 +96,8 @@ public:
     void setQuery(std::string text);
     void selectTable(std::optional<int> index);
     void toggleSeverityFilter(Severity severity);
+    // Shows only the findings of this kind, or all kinds again when it is the kind shown.
+    void toggleKindFilter(FindingKind kind);
 
 private:
     void notify();
@@ -101,8 +111,10 @@ private:
     ValueMap values_;
     std::shared_ptr<const ResultRecord> result_;
     std::optional<std::string> error_;
+    std::optional<std::string> errorSlot_;
     bool busy_ = false;
     std::optional<Severity> severityFilter_;
+    std::optional<FindingKind> kindFilter_;
     int tableIndex_ = 0;
     std::string query_;
 

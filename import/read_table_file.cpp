@@ -3,6 +3,7 @@
 #include <array>
 
 #include "import/delimited_reader.h"
+#include "import/encrypted_workbook.h"
 #include "import/import_error.h"
 #include "import/text_case.h"
 #include "import/workbook_reader.h"
@@ -31,6 +32,10 @@ bool isWorkbookAfterChecks(std::string_view bytes, const std::string& fileName, 
     if (bytes.empty()) throw ImportError("The file is empty.");
     if (bytes.size() > sizeLimit) {
         throw ImportError(fileTooLargeSentence(sizeLimit));
+    }
+    if (isPasswordProtectedWorkbook(bytes)) {
+        throw ImportError("This workbook is protected by a password. Open it in your spreadsheet program, save a "
+                          "copy without the password (or as CSV), and load that copy.");
     }
     const std::string name = lowerCase(fileName);
     if (endsWith(name, ".xlsx") || endsWith(name, ".xlsm") || looksLikeArchive(bytes)) return true;

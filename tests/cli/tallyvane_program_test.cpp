@@ -87,6 +87,7 @@ TEST_F(TallyvaneProgram, CheckPrintsTheSampleResultAsJson) {
     EXPECT_EQ(table.at("rows").at(2), nlohmann::json({"E-04 Ines Valko", "No longer on payroll", "95,000.00", ""}));
     EXPECT_EQ(table.at("rowSeverities"),
               nlohmann::json({"medium", "medium", "low", "medium", "high", "high", "high"}));
+    EXPECT_FALSE(result.contains("notices")) << "the samples leave nothing out";
 }
 
 TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
@@ -97,6 +98,29 @@ TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
                                     "  low     E-04 Ines Valko: No longer on payroll\n"}) {
         EXPECT_NE(check.out.find(piece), std::string::npos) << "missing: " << piece << "\nin:\n" << check.out;
     }
+    EXPECT_EQ(check.out.find("Note: "), std::string::npos) << check.out;
+}
+
+// What the check left out follows the summary, in the readable output and in the JSON.
+TEST_F(TallyvaneProgram, NoticesFollowTheSummary) {
+    writeFile(folder() / "prev.csv", "ID,Gross\nE-1,100\nE-2,n/a\n");
+    writeFile(folder() / "cur.csv", "ID,Gross\nE-1,\nE-2,200\n");
+    const std::string noBank =
+        "No bank account column is chosen, so changed bank accounts and bank accounts shared by two people were "
+        "not checked.";
+    const std::string previous = "The gross pay in row 3 of the previous payroll could not be read and counts as 0.";
+    const std::string current = "The gross pay in row 2 of the current payroll could not be read and counts as 0.";
+
+    const ProgramRun readable = run({"check", "prev.csv", "cur.csv"});
+    ASSERT_EQ(readable.exitCode, 0) << readable.err;
+    EXPECT_NE(readable.out.find("(a classic ghost-employee sign).\n\nNote: " + noBank + "\nNote: " + previous +
+                                "\nNote: " + current + "\n\nFindings (1)\n  medium  E-1: Gross pay down 100.0%\n"),
+              std::string::npos)
+        << readable.out;
+
+    const ProgramRun json = run({"check", "prev.csv", "cur.csv", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out).at("notices"), nlohmann::json({noBank, previous, current}));
 }
 
 // A name planted with ESC [8m would hide every finding printed after it in a terminal.
@@ -139,6 +163,10 @@ TEST_F(TallyvaneProgram, OptionsOverrideTheAutomaticChoice) {
     const auto result = nlohmann::json::parse(wideThreshold.out);
     EXPECT_EQ(result.at("findings").size(), 6u);
     EXPECT_NE(result.at("summary").get<std::string>().find("pay changes over 25%,"), std::string::npos);
+    const ProgramRun decimals = checkSamples({"--json", "--change", "19,5"});
+    ASSERT_EQ(decimals.exitCode, 0) << decimals.err;
+    EXPECT_NE(nlohmann::json::parse(decimals.out).at("summary").get<std::string>().find("pay changes over 19.5%,"),
+              std::string::npos);
 
     const ProgramRun noName = checkSamples({"--json", "--name", ""});
     ASSERT_EQ(noName.exitCode, 0) << noName.err;
@@ -159,6 +187,13 @@ TEST_F(TallyvaneProgram, RefusalsPrintTheirSentenceAndExitWithOne) {
         {"missing column", {"check", "sample-prev.csv", "sample-cur.csv", "--id", "nosuch"},
          "The current payroll has no \"nosuch\" column. Use the same column names in both files.\n"},
         {"no ID column", {"check", "sample-prev.csv", "sample-cur.csv", "--id", ""}, "Choose the employee ID column.\n"},
+        {"negative threshold", {"check", "sample-prev.csv", "sample-cur.csv", "--change", "-3"},
+         "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, such as "
+         "10.\n"},
+        {"unreadable threshold", {"check", "sample-prev.csv", "sample-cur.csv", "--change", "abc"},
+         "The percentage above which a pay change is flagged is not a number. Enter a number such as 10 or 7.5.\n"},
+        {"empty threshold", {"check", "sample-prev.csv", "sample-cur.csv", "--change", ""},
+         "Enter the percentage above which a pay change is flagged, such as 10.\n"},
         {"empty file", {"check", "empty.csv", "sample-cur.csv"}, "The file is empty.\n"},
         {"empty table file", {"table", "empty.csv"}, "The file is empty.\n"},
         {"file over the limit", {"table", "huge.csv"}, "The file is larger than 20 MB.\n"},

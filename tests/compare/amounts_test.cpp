@@ -9,6 +9,7 @@
 #include <string>
 
 #include "compare/amounts.h"
+#include "core/analysis_error.h"
 
 namespace tallyvane {
 namespace {
@@ -159,34 +160,57 @@ TEST(FormatPercent, HundredTimesTheFractionWithoutGrouping) {
     EXPECT_EQ(formatPercent(0.125), "12.5%");
 }
 
-TEST(ReadChangeThreshold, ReadsTheChangeOption) {
+// A threshold is read or refused, never replaced: the check must run at the number the box shows.
+TEST(ReadChangeThreshold, ReadsTheChangeOptionOrRefusesIt) {
     struct Case {
         const char* name;
         std::optional<std::string> text;
-        double expected;
+        std::optional<double> expected;  // none: refused
     };
     const Case cases[] = {
         {"no value", std::nullopt, 10},
-        {"empty", "", 10},
         {"whole number", "15", 15},
         {"decimal comma", "7,5", 7.5},
-        {"not a number", "abc", 10},
         {"zero", "0", 0},
         {"white space around", " 12.5\xC2\xA0", 12.5},
         {"plus sign", "+5", 5},
-        {"minus sign", "-5", -5},
-        {"two signs", "+-5", 10},
         {"exponent", "2e1", 20},
         {"leading point", ".5", 0.5},
-        {"trailing text", "5%", 10},
-        {"infinity", "inf", 10},
-        {"not a number word", "nan", 10},
+        {"percent sign", "5%", 5},
+        {"percent sign after a space", "5,5 %", 5.5},
+        {"negative zero", "-0", 0},
+        {"empty", "", std::nullopt},
+        {"blank", "  ", std::nullopt},
+        {"not a number", "abc", std::nullopt},
+        {"minus sign", "-5", std::nullopt},
+        {"two signs", "+-5", std::nullopt},
+        {"trailing text", "5 pct", std::nullopt},
+        {"two percent signs", "5%%", std::nullopt},
+        {"infinity", "inf", std::nullopt},
+        {"not a number word", "nan", std::nullopt},
+        {"too large", "1e400", std::nullopt},
     };
     for (const Case& c : cases) {
         ValueMap values = {{"id", "employee"}};
         if (c.text) values["change"] = *c.text;
-        EXPECT_EQ(readChangeThreshold(values), c.expected) << c.name;
+        if (c.expected) {
+            EXPECT_EQ(readChangeThreshold(values), *c.expected) << c.name;
+        } else {
+            EXPECT_THROW((void)readChangeThreshold(values), AnalysisError) << c.name;
+        }
     }
+}
+
+TEST(FormatThreshold, WritesTheDigitsOfTheNumberAndNoMore) {
+    struct Case {
+        double percent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {10, "10"}, {5.5, "5.5"}, {7.25, "7.25"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {150, "150"}, {33.333, "33.333"},
+        {1e-7, "0.0000001"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatThreshold(c.percent), c.expected) << c.percent;
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ std::string firstDifference(const ResultRecord& engine, const ResultRecord& refe
     if (engine.metrics != reference.metrics) return "metrics";
     if (engine.summary != reference.summary) return text("summary: ", engine.summary, " | ", reference.summary);
     if (engine.translatableSummary != reference.translatableSummary) return "translatable summary";
+    if (engine.notices != reference.notices) return "notices";
     return "";
 }
 
@@ -127,7 +128,8 @@ TEST(CompareAgainstReference, SameResultOnRandomPayrolls) {
         {"bank and name", {{"id", "id"}, {"gross", "gross"}, {"bank", "bank"}, {"name", "name"}, {"change", "10"}}},
         {"no name", {{"id", "id"}, {"gross", "gross"}, {"bank", "bank"}, {"change", "7.5"}}},
         {"no bank", {{"id", "id"}, {"gross", "gross"}, {"name", "name"}, {"change", "0"}}},
-        {"negative threshold", {{"id", "id"}, {"gross", "gross"}, {"bank", "bank"}, {"name", "name"}, {"change", "-5"}}},
+        {"threshold with decimals",
+         {{"id", "id"}, {"gross", "gross"}, {"bank", "bank"}, {"name", "name"}, {"change", "5,5"}}},
         {"name column the tables lack",
          {{"id", "id"}, {"gross", "gross"}, {"bank", "bank"}, {"name", "nickname"}, {"change", "10"}}},
     };

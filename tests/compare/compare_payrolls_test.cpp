@@ -111,19 +111,24 @@ TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
     };
     const std::vector<Finding> findings = {
         {Severity::high, "E-03 Lio Marsh: Bank account changed",
-         "PK10MEZN0000000000000003 " + arrow + " PK99HABB0000000000000777", "E-03 Lio Marsh", bankChanged},
+         "PK10MEZN0000000000000003 " + arrow + " PK99HABB0000000000000777", "E-03 Lio Marsh", bankChanged,
+         FindingKind::bankChanged},
         {Severity::high, "E-01 Mira Castell: Bank account shared with E-06 Sela Brandt", "PK10MEZN0000000000000001",
-         "E-01 Mira Castell", sharedWith("E-06 Sela Brandt")},
+         "E-01 Mira Castell", sharedWith("E-06 Sela Brandt"), FindingKind::sharedAccount},
         {Severity::high, "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell", "PK10MEZN0000000000000001",
-         "E-06 Sela Brandt", sharedWith("E-01 Mira Castell")},
-        {Severity::medium, "E-06 Sela Brandt: New on payroll", "130,000.00", "E-06 Sela Brandt", newOnPayroll},
-        {Severity::medium, "E-07 Ulla Fenn: New on payroll", "99,000.00", "E-07 Ulla Fenn", newOnPayroll},
+         "E-06 Sela Brandt", sharedWith("E-01 Mira Castell"), FindingKind::sharedAccount},
+        {Severity::medium, "E-06 Sela Brandt: New on payroll", "130,000.00", "E-06 Sela Brandt", newOnPayroll,
+         FindingKind::newEmployee},
+        {Severity::medium, "E-07 Ulla Fenn: New on payroll", "99,000.00", "E-07 Ulla Fenn", newOnPayroll,
+         FindingKind::newEmployee},
         {Severity::medium, "E-02 Tobin Reyes: Gross pay up 20.0%", "140,000.00 " + arrow + " 168,000.00",
-         "E-02 Tobin Reyes", {"Gross pay up {n}%", {{"n", "20.0"}}}},
+         "E-02 Tobin Reyes", {"Gross pay up {n}%", {{"n", "20.0"}}}, FindingKind::payChange},
         {Severity::low, "E-04 Ines Valko: No longer on payroll", "95,000.00 " + arrow + " ", "E-04 Ines Valko",
-         {"No longer on payroll", {}}},
+         {"No longer on payroll", {}}, FindingKind::departed},
     };
     EXPECT_EQ(result.findings, findings);
+    // The samples carry a bank column and only readable amounts: nothing was left out.
+    EXPECT_TRUE(result.notices.empty());
 }
 
 TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
@@ -135,7 +140,7 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
         std::optional<Finding> expected;
     };
     const auto flagged = [](Severity severity, const std::string& text, const std::string& detail) {
-        return std::optional<Finding>(Finding{severity, "E1: " + text, detail, "", {}});
+        return std::optional<Finding>(Finding{severity, "E1: " + text, detail, "", {}, FindingKind::payChange});
     };
     const Case cases[] = {
         {"exactly the threshold", "100", "110", "10", std::nullopt},
@@ -146,24 +151,25 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
         {"over twice", "100", "121", "10",
          flagged(Severity::high, "Gross pay up 21.0%", "100.00 " + arrow + " 121.00")},
         {"halved", "100", "50", "10",
-         flagged(Severity::medium, "Gross pay down -50.0%", "100.00 " + arrow + " 50.00")},
+         flagged(Severity::medium, "Gross pay down 50.0%", "100.00 " + arrow + " 50.00")},
         {"unreadable current gross", "100", "n/a", "10",
-         flagged(Severity::medium, "Gross pay down -100.0%", "100.00 " + arrow + " 0.00")},
+         flagged(Severity::medium, "Gross pay down 100.0%", "100.00 " + arrow + " 0.00")},
         {"zero previous gross", "0", "500", "10", std::nullopt},
         {"unreadable previous gross", "n/a", "500", "10", std::nullopt},
         {"from a negative gross", "-100", "50", "10",
          flagged(Severity::high, "Gross pay up 150.0%", "-100.00 " + arrow + " 50.00")},
         {"further below a negative gross", "-100", "-150", "10",
-         flagged(Severity::medium, "Gross pay down -50.0%", "-100.00 " + arrow + " -150.00")},
+         flagged(Severity::medium, "Gross pay down 50.0%", "-100.00 " + arrow + " -150.00")},
         {"threshold 0, rise", "100", "100.5", "0",
          flagged(Severity::high, "Gross pay up 0.5%", "100.00 " + arrow + " 100.50")},
         {"threshold 0, fall", "100", "99", "0",
-         flagged(Severity::medium, "Gross pay down -1.0%", "100.00 " + arrow + " 99.00")},
+         flagged(Severity::medium, "Gross pay down 1.0%", "100.00 " + arrow + " 99.00")},
         {"threshold 0, unchanged", "100", "100", "0", std::nullopt},
-        {"negative threshold, unchanged", "100", "100", "-5",
-         flagged(Severity::high, "Gross pay down 0.0%", "100.00 " + arrow + " 100.00")},
         {"threshold 7.5", "100", "107.6", "7,5",
          flagged(Severity::medium, "Gross pay up 7.6%", "100.00 " + arrow + " 107.60")},
+        {"threshold 5.5, a 5.8% rise", "100", "105.8", "5.5",
+         flagged(Severity::medium, "Gross pay up 5.8%", "100.00 " + arrow + " 105.80")},
+        {"threshold 5.5, exactly", "100", "105.5", "5.5", std::nullopt},
     };
     for (const Case& c : cases) {
         const ResultRecord result =
@@ -197,9 +203,108 @@ TEST(ComparePayrolls, GrossChangeIsMeasuredAgainstTheSizeOfThePreviousTotal) {
     }
 }
 
-TEST(ComparePayrolls, SummaryShowsTheThresholdWithoutDecimals) {
-    const ResultRecord result = compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", "7.5"));
-    EXPECT_NE(result.summary.find("pay changes over 8%, changed"), std::string::npos) << result.summary;
+// The summary shows the threshold the check used, decimals included: a 5.8% change flagged
+// under 5.5 must not stand beside "over 6%". A whole number reads as it always has.
+TEST(ComparePayrolls, SummaryShowsTheThresholdAsGiven) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"10", "10"}, {"5.5", "5.5"}, {"7,5", "7.5"}, {"7.25", "7.25"}, {"0", "0"}, {"10.0", "10"}, {"-0", "0"},
+        {" 12 %", "12"},
+    };
+    for (const Case& c : cases) {
+        const ResultRecord result = compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", c.typed));
+        EXPECT_NE(result.summary.find(std::string("pay changes over ") + c.shown + "%, changed"), std::string::npos)
+            << c.typed << ": " << result.summary;
+        EXPECT_EQ(result.translatableSummary.english(), result.summary) << c.typed;
+    }
+}
+
+// A threshold the check cannot use stops it before anything is compared: an unreadable box
+// once checked silently at 10%, and a negative one flagged every employee.
+TEST(ComparePayrolls, RefusesAThresholdItCannotUse) {
+    const std::string notANumber =
+        "The percentage above which a pay change is flagged is not a number. Enter a number such as 10 or 7.5.";
+    const std::string negative =
+        "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, such as 10.";
+    const std::string empty = "Enter the percentage above which a pay change is flagged, such as 10.";
+    struct Case {
+        const char* typed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"-3", negative}, {"-0.5", negative}, {"abc", notANumber}, {"5%5", notANumber}, {"inf", notANumber},
+        {"1e400", notANumber}, {"", empty}, {" \t", empty}, {"%", notANumber}, {"5.5", "no error"}, {"10", "no error"},
+    };
+    const TableMap tables = {{"prev", payroll({{"E1", "100"}})}, {"cur", payroll({{"E1", "100"}})}};
+    for (const Case& c : cases) EXPECT_EQ(failureOf(tables, choices("bank", "", c.typed)), c.expected) << c.typed;
+
+    // Without the option at all the check runs at 10%.
+    ValueMap values = choices();
+    values.erase("change");
+    EXPECT_NE(compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), values).summary.find("over 10%"),
+              std::string::npos);
+    // The columns are checked first, then the threshold.
+    EXPECT_EQ(failureOf(tables, {{"id", "id"}, {"change", "abc"}}), "Choose the gross pay column.");
+}
+
+// What the check could not look at is said beside the summary, never as a finding.
+TEST(ComparePayrolls, NoticesSayWhatWasNotChecked) {
+    const Notice noBank{NoticeTopic::bankNotChecked, "",
+                        {"No bank account column is chosen, so changed bank accounts and bank accounts shared by "
+                         "two people were not checked.",
+                         {}}};
+    const auto unreadable = [](const std::string& slot, const std::string& key, PlaceholderValues values) {
+        return Notice{NoticeTopic::unreadableGross, slot, {key, std::move(values)}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Employee> previous;
+        std::vector<Employee> current;
+        std::string bank;
+        std::vector<Notice> expected;
+    };
+    const std::vector<Employee> readable = {{"E1", "100", "AAAAAA111"}, {"E2", "200", "BBBBBB222"}};
+    const Case cases[] = {
+        {"all checked", readable, readable, "bank", {}},
+        {"no bank column", readable, readable, "", {noBank}},
+        {"one unreadable cell, current payroll", readable, {{"E1", "100"}, {"E2", "n/a"}}, "bank",
+         {unreadable("cur", "The gross pay in row {rows} of the current payroll could not be read and counts as 0.",
+                     {{"rows", "3"}})}},
+        {"empty and unreadable cells in both",
+         {{"E1", ""}, {"E2", "200"}, {"E3", "-"}},
+         {{"E1", "100"}, {"E2", "two hundred"}, {"E3", "300"}, {"E4", "   "}},
+         "",
+         {noBank,
+          unreadable("prev",
+                     "{count} gross pay cells of the previous payroll could not be read and count as 0: rows {rows}.",
+                     {{"count", "2"}, {"rows", "2, 4"}}),
+          unreadable("cur",
+                     "{count} gross pay cells of the current payroll could not be read and count as 0: rows {rows}.",
+                     {{"count", "2"}, {"rows", "3, 5"}})}},
+        {"more than five",
+         readable,
+         {{"E1", "x"}, {"E2", "x"}, {"E3", "100"}, {"E4", "x"}, {"E5", "x"}, {"E6", "x"}, {"E7", "x"}, {"E8", "x"}},
+         "bank",
+         {unreadable("cur",
+                     "{count} gross pay cells of the current payroll could not be read and count as 0, the first in "
+                     "rows {rows}.",
+                     {{"count", "7"}, {"rows", "2, 3, 5, 6, 7"}})}},
+    };
+    for (const Case& c : cases) {
+        const ResultRecord result = compare(payroll(c.previous), payroll(c.current), choices(c.bank));
+        EXPECT_EQ(result.notices, c.expected) << c.name;
+    }
+
+    // The English of a notice, as the command line prints it.
+    const ResultRecord result = compare(payroll(readable), payroll({{"E1", "100"}, {"E2", "n/a"}}), choices(""));
+    ASSERT_EQ(result.notices.size(), 2u);
+    EXPECT_EQ(result.notices[1].text.english(),
+              "The gross pay in row 3 of the current payroll could not be read and counts as 0.");
+    // The finding itself reads as before, without a double sign.
+    EXPECT_EQ(titles(result), (std::vector<std::string>{"E2: Gross pay down 100.0%"}));
 }
 
 TEST(ComparePayrolls, RepeatedIdsTakeTheLaterRowAtTheFirstPlace) {
@@ -242,9 +347,10 @@ TEST(ComparePayrolls, BankAccountsCompareByTheirKey) {
     const ResultRecord result = compare(previous, current);
     const TemplatedText changed{"Bank account changed", {}};
     EXPECT_EQ(result.findings, (std::vector<Finding>{
-                                   {Severity::high, "E2: Bank account changed", "DE44 7777 0002", "E2", changed},
+                                   {Severity::high, "E2: Bank account changed", "DE44 7777 0002", "E2", changed,
+                                    FindingKind::bankChanged},
                                    {Severity::high, "E3: Bank account changed", "DE44 0000 0001 " + arrow + " ", "E3",
-                                    changed},
+                                    changed, FindingKind::bankChanged},
                                }));
 }
 
@@ -263,11 +369,11 @@ TEST(ComparePayrolls, SharedAccountsNameEveryOtherHolder) {
     EXPECT_EQ(result.findings,
               (std::vector<Finding>{
                   {Severity::high, "A Ann: Bank account shared with C Cy, E Ed", "PK11 2222", "A Ann",
-                   sharedWith("C Cy, E Ed")},
+                   sharedWith("C Cy, E Ed"), FindingKind::sharedAccount},
                   {Severity::high, "C Cy: Bank account shared with A Ann, E Ed", "pk-11-2222", "C Cy",
-                   sharedWith("A Ann, E Ed")},
+                   sharedWith("A Ann, E Ed"), FindingKind::sharedAccount},
                   {Severity::high, "E Ed: Bank account shared with A Ann, C Cy", "PK112222", "E Ed",
-                   sharedWith("A Ann, C Cy")},
+                   sharedWith("A Ann, C Cy"), FindingKind::sharedAccount},
               }));
 }
 

@@ -4,7 +4,9 @@
 // engine's own tests); what it redoes is the matching of employees and accounts.
 #include "reference_comparison.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 
 #include "compare/amounts.h"
 #include "compare/change_list.h"
+#include "compare/check_notices.h"
 #include "compare/comparison_inputs.h"
 #include "core/columns.h"
 #include "import/white_space.h"
@@ -114,13 +117,14 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
             stayed[*previousOf[i]] = true;
             continue;
         }
-        changes.record(currentLabels[i], {"New on payroll", {}}, "",
+        changes.record(FindingKind::newEmployee, currentLabels[i], {"New on payroll", {}}, "",
                        formatAmount(grossOf(current, now.rows[i], inputs.grossKey)), Severity::medium);
     }
 
     for (std::size_t i = 0; i < before.ids.size(); ++i) {
         if (stayed[i]) continue;
-        changes.record(labelOf(before.ids[i], previous, before.rows[i]), {"No longer on payroll", {}},
+        changes.record(FindingKind::departed, labelOf(before.ids[i], previous, before.rows[i]),
+                       {"No longer on payroll", {}},
                        formatAmount(grossOf(previous, before.rows[i], inputs.grossKey)), "", Severity::low);
     }
 
@@ -139,13 +143,15 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
         const double was = grossOf(previous, previousRow, inputs.grossKey);
         const double is = grossOf(current, currentRow, inputs.grossKey);
         if (const std::optional<PayChange> change = payChange(was, is, inputs.threshold)) {
-            changes.record(currentLabels[i], change->text, formatAmount(was), formatAmount(is), change->severity);
+            changes.record(FindingKind::payChange, currentLabels[i], change->text, formatAmount(was), formatAmount(is),
+                           change->severity);
         }
         if (checkBanks) {
             const std::string_view previousAccount = previous.row(previousRow).cellText(inputs.bankKey);
             const std::string_view currentAccount = current.row(currentRow).cellText(inputs.bankKey);
             if (normalizeHeader(previousAccount) != accountKeys[i]) {
-                changes.record(currentLabels[i], {"Bank account changed", {}}, std::string(previousAccount),
+                changes.record(FindingKind::bankChanged, currentLabels[i], {"Bank account changed", {}},
+                               std::string(previousAccount),
                                std::string(currentAccount), Severity::high);
             }
         }
@@ -165,13 +171,26 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
         for (const std::vector<std::size_t>& group : groups) {
             if (group.size() < 2) continue;
             for (const std::size_t member : group) {
-                changes.record(currentLabels[member], sharedWithText(currentLabels, group, member), "",
+                changes.record(FindingKind::sharedAccount, currentLabels[member],
+                               sharedWithText(currentLabels, group, member), "",
                                std::string(current.row(now.rows[member]).cellText(inputs.bankKey)), Severity::high);
             }
         }
     }
 
-    return std::move(changes).finish(now.ids.size(), previousTotal, currentTotal, inputs.threshold);
+    ResultRecord result = std::move(changes).finish(now.ids.size(), previousTotal, currentTotal, inputs.thresholdPercent);
+    if (!checkBanks) result.notices.push_back(bankNotCheckedNotice());
+    for (const auto& [slot, table] : {std::pair<std::string, const Table*>{"prev", &previous}, {"cur", &current}}) {
+        std::vector<std::size_t> unreadable;
+        for (std::size_t r = 0; r < table->rowCount(); ++r) {
+            if (!parseAmount(table->row(r).cellText(inputs.grossKey))) unreadable.push_back(r);
+        }
+        if (unreadable.empty()) continue;
+        const std::size_t count = unreadable.size();
+        unreadable.resize(std::min(count, kNamedUnreadableRows));
+        result.notices.push_back(unreadableGrossNotice(slot, count, unreadable));
+    }
+    return result;
 }
 
 }  // namespace tallyvane::reference

@@ -36,8 +36,8 @@ TEST(NumberKeys, PayChangeTextsAreTranslatedInEveryLanguage) {
     };
     const Case cases[] = {
         {"rise", 140000, 168000, 0.1, "20.0"},
-        {"fall, whose minus sign stays outside the number", 100, 75, 0.1, "-25.0"},
-        {"unchanged pay under a negative threshold", 100, 100, -0.1, "0.0"},
+        {"fall, whose direction is in the words, not in a sign", 100, 75, 0.1, "25.0"},
+        {"fall that rounds to nothing under the threshold 0", 100000, 99999.99, 0, "0.0"},
     };
     const auto tables = translationFiles();
     ASSERT_FALSE(tables.empty()) << "no Translation files in " << TALLYVANE_L10N_DIR;
@@ -49,6 +49,8 @@ TEST(NumberKeys, PayChangeTextsAreTranslatedInEveryLanguage) {
             const std::string shown = translateWith(table, change->text.key, change->text.values);
             EXPECT_NE(shown, english) << file << " has no translation for \"" << english << "\" (" << c.name << ")";
             EXPECT_NE(shown.find(c.number), std::string::npos) << file << ": \"" << shown << "\" (" << c.name << ")";
+            EXPECT_EQ(shown.find(std::string("-") + c.number), std::string::npos)
+                << file << " shows a sign: \"" << shown << "\" (" << c.name << ")";
         }
     }
 }

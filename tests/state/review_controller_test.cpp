@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -216,10 +217,13 @@ TEST_F(ReviewControllerTest, FailedLoadKeepsTableValuesAndResult) {
         const auto values = h.controller.values();
         h.busyAtNotify.clear();
 
-        h.load("prev", row.bytes, row.fileName);
+        // Alternately into either slot: the error says whose file it was.
+        const std::string slot = (&row - cases) % 2 == 0 ? "prev" : "cur";
+        h.load(slot, row.bytes, row.fileName);
         const auto& c = h.controller;
         EXPECT_EQ(c.error(), row.error) << row.name;
-        EXPECT_EQ(c.tables().at("prev").sourceName(), "sample-prev.csv") << row.name;
+        EXPECT_EQ(c.errorSlot(), slot) << row.name;
+        EXPECT_EQ(c.tables().at(slot).sourceName(), "sample-" + slot + ".csv") << row.name;
         EXPECT_EQ(c.values(), values) << row.name;
         EXPECT_EQ(c.result(), result) << row.name;
         EXPECT_EQ(h.busyAtNotify, (std::vector<bool>{true, false})) << row.name;
@@ -319,8 +323,64 @@ TEST_F(ReviewControllerTest, FailedRunShowsTheSentenceAndClearsTheResult) {
         EXPECT_FALSE(h.run()) << row.name;
         analysisFails = false;
         EXPECT_EQ(h.controller.error(), row.error) << row.name;
+        EXPECT_FALSE(h.controller.errorSlot()) << row.name << ": not about one file";
         EXPECT_FALSE(h.controller.result()) << row.name;
         EXPECT_EQ(h.busyAtNotify, (std::vector<bool>{true, false})) << row.name;
+    }
+}
+
+// The error's slot goes and comes with the sentence of a failed load, so that the screen can
+// name the payroll; a refused run is about no one file.
+TEST_F(ReviewControllerTest, ErrorSlotFollowsTheFailedLoad) {
+    Harness h;
+    h.load("cur", "", "april.csv");
+    EXPECT_EQ(h.controller.errorSlot(), "cur");
+    h.controller.setValue("change", "5");
+    EXPECT_EQ(h.controller.errorSlot(), "cur") << "an option edit keeps the error";
+    h.load("cur", kCurCsv, "april.csv");
+    EXPECT_FALSE(h.controller.error());
+    EXPECT_FALSE(h.controller.errorSlot());
+    h.load("prev", "a,b\n", "march.csv");
+    EXPECT_EQ(h.controller.errorSlot(), "prev");
+    EXPECT_FALSE(h.run());
+    EXPECT_EQ(h.controller.error(), "Add the previous payroll first.");
+    EXPECT_FALSE(h.controller.errorSlot());
+    h.load("prev", "", "march.csv");
+    h.controller.startOver();
+    EXPECT_FALSE(h.controller.errorSlot());
+    h.load("prev", "", "march.csv");
+    h.controller.loadSamples();
+    EXPECT_FALSE(h.controller.errorSlot());
+}
+
+// A threshold the check cannot use is refused in the error box, and nothing is checked.
+TEST_F(ReviewControllerTest, UnusableThresholdsAreRefusedBeforeTheCheck) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> error;
+        const char* summaryPart;
+    };
+    const Case cases[] = {
+        {"-3", "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, "
+               "such as 10.", ""},
+        {"abc", "The percentage above which a pay change is flagged is not a number. Enter a number such as 10 or 7.5.",
+         ""},
+        {"", "Enter the percentage above which a pay change is flagged, such as 10.", ""},
+        {"5.5", std::nullopt, "pay changes over 5.5%,"},
+        {"10", std::nullopt, "pay changes over 10%,"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.controller.loadSamples();
+        h.controller.setValue("change", c.typed);
+        EXPECT_EQ(h.run(), !c.error) << c.typed;
+        EXPECT_EQ(h.controller.error(), c.error) << c.typed;
+        if (c.error) {
+            EXPECT_FALSE(h.controller.result()) << c.typed;
+            continue;
+        }
+        ASSERT_TRUE(h.controller.result()) << c.typed;
+        EXPECT_NE(h.controller.result()->summary.find(c.summaryPart), std::string::npos) << c.typed;
     }
 }
 
@@ -473,6 +533,58 @@ TEST_F(ReviewControllerTest, SeverityFilterTogglesAndNarrowsTheFindings) {
     EXPECT_EQ(titles(), "");
 }
 
+// The kind filter narrows the findings together with the severity filter; the counts are over
+// all findings, whatever is shown.
+TEST_F(ReviewControllerTest, KindFilterCombinesWithTheSeverityFilter) {
+    Harness h;
+    EXPECT_EQ(h.controller.findingKindCounts(), FindingKindCounts{}) << "no result";
+    h.controller.loadSamples();
+    ASSERT_TRUE(h.run());
+    auto titles = [&] {
+        std::vector<std::string> out;
+        for (const auto& finding : h.controller.visibleFindings()) out.push_back(finding.title);
+        return out;
+    };
+    const auto count = [&](FindingKind kind) { return h.controller.findingKindCounts()[static_cast<std::size_t>(kind)]; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        {"new employees", [&] { h.controller.toggleKindFilter(FindingKind::newEmployee); },
+         {"E-06 Sela Brandt: New on payroll", "E-07 Ulla Fenn: New on payroll"}},
+        {"new and high: none", [&] { h.controller.toggleSeverityFilter(Severity::high); }, {}},
+        {"shared and high", [&] { h.controller.toggleKindFilter(FindingKind::sharedAccount); },
+         {"E-01 Mira Castell: Bank account shared with E-06 Sela Brandt",
+          "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell"}},
+        {"high of every kind", [&] { h.controller.toggleKindFilter(FindingKind::sharedAccount); },
+         {"E-03 Lio Marsh: Bank account changed", "E-01 Mira Castell: Bank account shared with E-06 Sela Brandt",
+          "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell"}},
+        {"pay changes of every severity",
+         [&] {
+             h.controller.toggleSeverityFilter(Severity::high);
+             h.controller.toggleKindFilter(FindingKind::payChange);
+         },
+         {"E-02 Tobin Reyes: Gross pay up 20.0%"}},
+        {"departed", [&] { h.controller.toggleKindFilter(FindingKind::departed); },
+         {"E-04 Ines Valko: No longer on payroll"}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(titles(), step.shown) << step.name;
+        EXPECT_EQ(count(FindingKind::newEmployee), 2u) << step.name;
+        EXPECT_EQ(count(FindingKind::departed), 1u) << step.name;
+        EXPECT_EQ(count(FindingKind::payChange), 1u) << step.name;
+        EXPECT_EQ(count(FindingKind::bankChanged), 1u) << step.name;
+        EXPECT_EQ(count(FindingKind::sharedAccount), 2u) << step.name;
+        EXPECT_EQ(count(FindingKind::other), 0u) << step.name;
+    }
+    EXPECT_EQ(h.controller.kindFilter(), FindingKind::departed);
+    ASSERT_TRUE(h.run());
+    EXPECT_FALSE(h.controller.kindFilter()) << "a new result shows every kind";
+}
+
 TEST_F(ReviewControllerTest, ObserversAreCalledInRegistrationOrderOnlyOnChanges) {
     TestDispatcher dispatcher;
     ReviewController controller(dispatcher, payrollTool());
@@ -492,6 +604,7 @@ TEST_F(ReviewControllerTest, ObserversAreCalledInRegistrationOrderOnlyOnChanges)
     (void)controller.allInputsLoaded();
     (void)controller.headerKeys("prev");
     (void)controller.visibleFindings();
+    (void)controller.findingKindCounts();
     (void)controller.matchingRows();
     EXPECT_EQ(calls, "") << "queries and resetValues do not notify";
 }
