@@ -1,5 +1,6 @@
 // The keychain store against a real Secret Service (run by run_with_keyring.sh), and
 // against no service at all.
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
@@ -30,8 +31,17 @@ bool writeKey(tallyvane::ProtectedStore& store, const std::string& key, const st
     return *answer;
 }
 
-// This program runs in one of two settings, chosen by its test registration.
+bool opensWithoutPrompt(tallyvane::KeychainStore& store) {
+    std::optional<bool> answer;
+    store.checkOpensWithoutPrompt([&](bool open) { answer = open; });
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) qFatal("the keychain never answered the check");
+    return *answer;
+}
+
+// This program runs in one of three settings, chosen by its test registration: a Secret
+// Service with an unlocked keyring, one without any keyring, and none at all.
 bool withoutService() { return qEnvironmentVariableIsSet("TALLYVANE_KEYRING_ABSENT"); }
+bool withoutCollection() { return qEnvironmentVariableIsSet("TALLYVANE_KEYRING_NO_COLLECTION"); }
 
 }  // namespace
 
@@ -41,12 +51,13 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void writtenValuesReadBack() {
-        if (withoutService()) QSKIP("runs with a Secret Service only");
+        if (withoutService() || withoutCollection()) QSKIP("runs with an unlocked keyring only");
         if (qEnvironmentVariableIsSet("TALLYVANE_KEYRING_UNAVAILABLE")) {
             QSKIP(qPrintable(QStringLiteral("no Secret Service to test against: ") +
                              qEnvironmentVariable("TALLYVANE_KEYRING_UNAVAILABLE")));
         }
         tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        QVERIFY(opensWithoutPrompt(store));
         QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
 
         QVERIFY(writeKey(store, "ow.lang.v1", "de"));
@@ -74,9 +85,21 @@ private slots:
         QVERIFY(!answered);
     }
 
+    // Where the first write would ask for a new keyring's password, the check says so
+    // without asking anything itself (a prompt would hold the check up to its time limit).
+    void aServiceWithoutKeyringWouldPrompt() {
+        if (!withoutCollection()) QSKIP("runs with a Secret Service without keyrings only");
+        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!opensWithoutPrompt(store));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void storeWithoutServiceReadsNothingAndWritesNothing() {
         if (!withoutService()) QSKIP("runs without a Secret Service only");
         tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        QVERIFY(!opensWithoutPrompt(store));
         QVERIFY(!writeKey(store, "ow.lang.v1", "de"));
         QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
     }
