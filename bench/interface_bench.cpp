@@ -19,9 +19,10 @@
 #include <functional>
 
 #include "core/qt/input_list_model.h"
-#include "core/qt/review_controller_adapter.h"
+#include "core/qt/review_adapter.h"
 #include "results/qt/finding_list_model.h"
 #include "results/qt/result_row_model.h"
+#include "results/qt/results_adapter.h"
 #include "shell/qt/application_shell.h"
 #include "shell/qt/qt_asset_reader.h"
 #include "shell/qt/qt_system_locales.h"
@@ -108,9 +109,9 @@ int run(int argc, char** argv) {
     view.show();
     if (!waitUntil([&] { return drawn; }, 30000)) return fail("no first frame");
 
-    auto* review = view.engine()->singletonInstance<ReviewControllerAdapter*>(
-        qmlTypeId("Tallyvane", 1, 0, "Review"));
-    if (!review) return fail("no Review face");
+    auto* review = view.engine()->singletonInstance<ReviewAdapter*>(qmlTypeId("Tallyvane", 1, 0, "Review"));
+    auto* results = view.engine()->singletonInstance<ResultsAdapter*>(qmlTypeId("Tallyvane", 1, 0, "Results"));
+    if (!review || !results) return fail("no Review or Results face");
     InputListModel& inputs = *review->inputs();
     BlockMonitor monitor;
 
@@ -132,11 +133,11 @@ int run(int argc, char** argv) {
     const auto arrived = [&] {
         if (!sinceResult.isValid()) sinceResult.start();
     };
-    QObject::connect(review->findings(), &QAbstractItemModel::modelAboutToBeReset, arrived);
-    QObject::connect(review->findings(), &QAbstractItemModel::rowsAboutToBeInserted, arrived);
-    QObject::connect(review, &ReviewControllerAdapter::resultChanged, arrived);
+    QObject::connect(results->findings(), &QAbstractItemModel::modelAboutToBeReset, arrived);
+    QObject::connect(results->findings(), &QAbstractItemModel::rowsAboutToBeInserted, arrived);
+    QObject::connect(results, &ResultsAdapter::resultChanged, arrived);
     QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
-        if (!sinceResult.isValid() || resultFrame || !review->hasResult()) return;
+        if (!sinceResult.isValid() || resultFrame || !results->hasResult()) return;
         resultFrame = true;
         resultFrameMs = static_cast<double>(sinceResult.nsecsElapsed()) / 1e6;
     });
@@ -146,7 +147,7 @@ int run(int argc, char** argv) {
 
     std::printf("{\"load_block_ms\": %.2f, \"check_block_ms\": %.2f, \"result_frame_ms\": %.2f, "
                 "\"findings\": %d, \"rows\": %d}\n",
-                loadBlock, checkBlock, resultFrameMs, review->findings()->rowCount(), review->rows()->rowCount());
+                loadBlock, checkBlock, resultFrameMs, results->findings()->rowCount(), results->rows()->rowCount());
     return 0;
 }
 

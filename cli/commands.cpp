@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -66,7 +67,7 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     }
     tables["cur"] = current.get();
     const ValueMap values = chooseValues(tool, tables, command);
-    const ResultRecord result = runAnalysis(tool, tables, values);
+    const auto result = std::make_shared<const ResultRecord>(runAnalysis(tool, tables, values));
 
     // Files first: a result is only printed once every requested file is in place.
     const std::vector<std::filesystem::path> payrolls = {pathFromUtf8(command.previousFile),
@@ -74,20 +75,20 @@ void runCheck(const CheckCommand& command, OutputStream& out) {
     if (command.csvPath) {
         const std::optional<OutputToSave> csv = csvSaveRequest(result, tool);
         if (!csv) throw std::runtime_error("The result has no table to export.");
-        writeOutputFile(pathFromUtf8(*command.csvPath), csv->content, FileContent::privateData, payrolls);
+        writeOutputFile(pathFromUtf8(*command.csvPath), csv->content(), FileContent::privateData, payrolls);
     }
     if (command.reportPath) {
         const CalendarDate date = command.reportDate.value_or(todayLocalDate());
-        writeOutputFile(pathFromUtf8(*command.reportPath), reportSaveRequest(result, tool, date).content,
+        writeOutputFile(pathFromUtf8(*command.reportPath), reportSaveRequest(result, tool, date).content(),
                         FileContent::privateData, payrolls);
     }
 
     if (command.json) {
         JsonWriter json(out);
-        writeResultJson(json, result);
+        writeResultJson(json, *result);
         out << '\n';
     } else {
-        writeResultText(out, result);
+        writeResultText(out, *result);
     }
 }
 

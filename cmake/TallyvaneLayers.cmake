@@ -7,6 +7,13 @@
 #   tallyvane_check_includes(<target> FOLDER <folder> DEPENDS <layers...>)
 #
 # The layers, lowest first, are listed in the global property TALLYVANE_LAYERS.
+#
+# The Qt halves of the application library sit above every toolkit-free layer and are
+# ordered among themselves, as the screens nest. A Qt half sees every toolkit-free layer, its
+# own folders and the Qt halves declared before it; the build checks their includes the same
+# way. Declared lowest first, once every toolkit-free layer is declared:
+#
+#   tallyvane_add_qt_half(<name> TARGET <target> FOLDERS <folders...> [ALSO_SEES <folders...>])
 
 set(TALLYVANE_INCLUDE_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_layer_includes.cmake)
 
@@ -24,21 +31,47 @@ function(_tallyvane_visible_folders out folder)
   set(${out} ${visible} PARENT_SCOPE)
 endfunction()
 
-function(tallyvane_check_includes target)
-  cmake_parse_arguments(CHECK "" "FOLDER" "DEPENDS" ${ARGN})
-  _tallyvane_visible_folders(visible ${CHECK_FOLDER} ${CHECK_DEPENDS})
-  file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${CHECK_FOLDER}/*.h ${PROJECT_SOURCE_DIR}/${CHECK_FOLDER}/*.cpp)
-  set(rules ${CMAKE_CURRENT_BINARY_DIR}/${target}.include-rules.cmake)
-  file(CONFIGURE OUTPUT ${rules} CONTENT "set(LAYER \"${target}\")\nset(VISIBLE \"${visible}\")\nset(FILES \"${files}\")\n")
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.includes-checked)
+# Checks the includes of every *.h and *.cpp directly in `FOLDERS` against `VISIBLE` each
+# time `target` is built; `check` names the check.
+function(_tallyvane_check_folders check target)
+  cmake_parse_arguments(CHECK "" "" "FOLDERS;VISIBLE" ${ARGN})
+  set(files "")
+  foreach(folder ${CHECK_FOLDERS})
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(rules ${CMAKE_CURRENT_BINARY_DIR}/${check}.include-rules.cmake)
+  file(CONFIGURE OUTPUT ${rules} CONTENT "set(LAYER \"${check}\")\nset(VISIBLE \"${CHECK_VISIBLE}\")\nset(FILES \"${files}\")\n")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${check}.includes-checked)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -DSTAMP=${stamp} -P ${TALLYVANE_INCLUDE_CHECK_SCRIPT}
     DEPENDS ${files} ${rules} ${TALLYVANE_INCLUDE_CHECK_SCRIPT}
-    COMMENT "Checking that ${target} includes only its own and lower layers"
+    COMMENT "Checking that ${check} includes only its own and lower layers"
     VERBATIM)
-  add_custom_target(${target}_includes DEPENDS ${stamp})
-  add_dependencies(${target} ${target}_includes)
+  add_custom_target(${check}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${check}_includes)
+endfunction()
+
+function(tallyvane_check_includes target)
+  cmake_parse_arguments(CHECK "" "FOLDER" "DEPENDS" ${ARGN})
+  _tallyvane_visible_folders(visible ${CHECK_FOLDER} ${CHECK_DEPENDS})
+  _tallyvane_check_folders(${target} ${target} FOLDERS ${CHECK_FOLDER} VISIBLE ${visible})
+endfunction()
+
+function(tallyvane_add_qt_half name)
+  cmake_parse_arguments(HALF "" "TARGET" "FOLDERS;ALSO_SEES" ${ARGN})
+  get_property(layers GLOBAL PROPERTY TALLYVANE_LAYERS)
+  set(visible ${HALF_FOLDERS} ${HALF_ALSO_SEES})
+  foreach(layer ${layers})
+    get_property(folders GLOBAL PROPERTY TALLYVANE_LAYER_FOLDERS_${layer})
+    list(APPEND visible ${folders})
+  endforeach()
+  get_property(below GLOBAL PROPERTY TALLYVANE_QT_FOLDERS)
+  list(APPEND visible ${below})
+  list(REMOVE_DUPLICATES visible)
+  _tallyvane_check_folders(${name} ${HALF_TARGET} FOLDERS ${HALF_FOLDERS} VISIBLE ${visible})
+  set_property(GLOBAL APPEND PROPERTY TALLYVANE_QT_FOLDERS ${HALF_FOLDERS})
 endfunction()
 
 function(tallyvane_add_layer name)

@@ -77,13 +77,20 @@ std::vector<std::string> ReviewController::headerKeys(const std::string& slotId)
 
 std::vector<Finding> ReviewController::visibleFindings() const {
     std::vector<Finding> findings;
-    if (!result_) return findings;
-    for (const auto& finding : result_->findings) {
+    for (const std::size_t position : visibleFindingPositions()) findings.push_back(result_->findings[position]);
+    return findings;
+}
+
+std::vector<std::size_t> ReviewController::visibleFindingPositions() const {
+    std::vector<std::size_t> positions;
+    if (!result_) return positions;
+    for (std::size_t i = 0; i < result_->findings.size(); ++i) {
+        const Finding& finding = result_->findings[i];
         if (severityFilter_ && finding.severity != *severityFilter_) continue;
         if (kindFilter_ && finding.kind != *kindFilter_) continue;
-        findings.push_back(finding);
+        positions.push_back(i);
     }
-    return findings;
+    return positions;
 }
 
 FindingKindCounts ReviewController::findingKindCounts() const {
@@ -159,7 +166,11 @@ void ReviewController::loadPickedFile(const std::string& slotId, const std::stri
                                       std::function<void(std::optional<std::string>)> done) {
     busy_ = true;
     notify();
-    auto read = [path] { return readPickedTable(path, baseName(path)); };
+    auto read = [readTable = readTable_, path] {
+        const std::string fileName = baseName(path);
+        FileBytes bytes = readPickedFile(path, kPickedFileSizeLimit, fileName);
+        return readTable(std::move(bytes).share(), fileName, kPickedFileSizeLimit);
+    };
     runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
         ReviewController* controller = *self;
         if (!controller) return;

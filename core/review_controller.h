@@ -64,6 +64,8 @@ public:
     // The result's findings, only those of the severity filter and of the kind filter where
     // they are set.
     [[nodiscard]] std::vector<Finding> visibleFindings() const;
+    // The positions (ascending) of those findings among the result's findings.
+    [[nodiscard]] std::vector<std::size_t> visibleFindingPositions() const;
     // How many of the result's findings there are of each kind, whatever the filters; all 0
     // without a result.
     [[nodiscard]] FindingKindCounts findingKindCounts() const;
@@ -84,8 +86,8 @@ public:
     // and observers were notified.
     void loadFile(const std::string& slotId, std::string bytes, const std::string& fileName,
                   std::function<void()> done = {});
-    // Reads the file at `path` in the background: first the size check and the bytes
-    // (readPickedFile), then the Table, as loadFile does. A file refused by its size or
+    // Reads the file at `path` in the background, in one task: first the size check and the
+    // bytes (readPickedFile), then the Table, as loadFile does. A file refused by its size or
     // that cannot be read changes nothing but `busy`; `done` then gets its sentence for
     // the message bar. Otherwise `done` gets none, after the outcome was stored.
     void loadPickedFile(const std::string& slotId, const std::string& path,

@@ -21,6 +21,10 @@ public:
     explicit PickedFileError(const std::string& sentence) : std::runtime_error(sentence) {}
 };
 
+// The refusal of a picked file that cannot be read: "Could not read NAME: REASON.", NAME being
+// the file's name as the user knows it and REASON the system's description.
+[[nodiscard]] PickedFileError pickedFileUnreadable(const std::string& shownName, const std::string& reason);
+
 // The bytes of a file, held in a buffer that is never zero-filled first.
 class FileBytes {
 public:

@@ -1,17 +1,23 @@
 #include "results/save_request.h"
 
+#include <utility>
+
 #include "results/csv_export.h"
 
 namespace tallyvane {
 
-std::optional<OutputToSave> csvSaveRequest(const ResultRecord& result, const ToolDescriptor& tool) {
-    if (result.tables.empty()) return std::nullopt;
-    const ResultTable& table = result.tables.front();
-    return OutputToSave{csvFileName(tool.id, table.title), csvText(table), csvConfirmation(table.title)};
+std::optional<OutputToSave> csvSaveRequest(std::shared_ptr<const ResultRecord> result, const ToolDescriptor& tool,
+                                           std::size_t tableIndex) {
+    if (!result || tableIndex >= result->tables.size()) return std::nullopt;
+    const ResultTable& table = result->tables[tableIndex];
+    return OutputToSave{csvFileName(tool.id, table.title), csvConfirmation(table.title),
+                        [result = std::move(result), tableIndex] { return csvText(result->tables[tableIndex]); }};
 }
 
-OutputToSave reportSaveRequest(const ResultRecord& result, const ToolDescriptor& tool, CalendarDate date) {
-    return OutputToSave{reportFileName(tool.id), reportHtml(result, tool, date), std::string(kReportConfirmation)};
+OutputToSave reportSaveRequest(std::shared_ptr<const ResultRecord> result, const ToolDescriptor& tool,
+                               CalendarDate date) {
+    return OutputToSave{reportFileName(tool.id), std::string(kReportConfirmation),
+                        [result = std::move(result), tool = &tool, date] { return reportHtml(*result, *tool, date); }};
 }
 
 std::string_view defaultExtension(std::string_view fileName) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/columns.h"
-#include "core/qt/qml_enums.h"
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qml_enums.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/tool_descriptor.h"
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 

@@ -1,6 +1,6 @@
 #include "core/qt/input_list_model.h"
 
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 namespace {

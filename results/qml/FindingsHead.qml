@@ -19,8 +19,8 @@ Column {
     }
     SeverityChips {
         width: parent.width
-        chipModel: Review.severityChips
-        onToggleRequested: severity => Review.toggleSeverityFilter(severity)
+        chipModel: Results.severityChips
+        onToggleRequested: severity => Results.toggleSeverityFilter(severity)
         onTabbed: (event, forward) => event.accepted = head.ListView.view.stepFocus(forward)
     }
 }

@@ -8,7 +8,7 @@ import Tallyvane
 Flow {
     id: grid
 
-    // The metrics: a model with the roles label, value and tone (Review.metrics).
+    // The metrics: a model with the roles label, value and tone (Results.metrics).
     required property var metrics
 
     readonly property int cardsPerRow: width > 700 ? (metricCount % 4 === 0 ? 4 : 3) : 2

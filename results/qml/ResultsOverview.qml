@@ -25,19 +25,19 @@ Column {
         id: metricGrid
 
         width: parent.width
-        metrics: Review.metrics
+        metrics: Results.metrics
     }
     SummaryText {
         width: parent.width
         topPadding: 8
-        summary: Review.summary
+        summary: Results.summary
     }
     OutputButtons {
         id: buttons
 
         width: parent.width
         topPadding: 12
-        canExportCsv: Review.shownTableIndex >= 0
+        canExportCsv: Results.shownTableIndex >= 0
         onReportRequested: overview.reportRequested()
         onCsvRequested: overview.csvRequested()
     }

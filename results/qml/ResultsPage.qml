@@ -17,8 +17,8 @@ ListView {
 
     readonly property real margin: 16
     readonly property real entryWidth: width - 2 * margin
-    readonly property bool hasFindings: Review.severityChips.count > 0
-    readonly property bool hasTable: Review.shownTableIndex >= 0
+    readonly property bool hasFindings: Results.severityChips.count > 0
+    readonly property bool hasTable: Results.shownTableIndex >= 0
     // A new result has arrived and its entries are not built yet (see showTopSoon).
     readonly property bool settling: showTopSoon.running
 
@@ -129,7 +129,7 @@ ListView {
         onTriggered: page.showTop()
     }
     Connections {
-        target: Review
+        target: Results
         function onResultChanged() { showTopSoon.restart() }
     }
     Connections {
@@ -181,7 +181,7 @@ ListView {
     TableColumns {
         id: columns
 
-        rowModel: Review.rows
+        rowModel: Results.rows
         viewWidth: page.entryWidth
         font: fontSource.font
     }
@@ -191,10 +191,10 @@ ListView {
 
         PagePart { kind: "overview" }
         PagePart { kind: "findingsHead"; shown: page.hasFindings }
-        PagePart { kind: "finding"; source: Review.findings; shown: page.hasFindings }
-        PagePart { kind: "findingCount"; shown: page.hasFindings && Review.findings.countLine !== "" }
+        PagePart { kind: "finding"; source: Results.findings; shown: page.hasFindings }
+        PagePart { kind: "findingCount"; shown: page.hasFindings && Results.findings.countLine !== "" }
         PagePart { kind: "tableHead"; shown: page.hasTable }
-        PagePart { kind: "row"; source: Review.rows; shown: page.hasTable }
+        PagePart { kind: "row"; source: Results.rows; shown: page.hasTable }
         PagePart { kind: "tableEnd"; shown: page.hasTable }
     }
 
@@ -236,7 +236,7 @@ ListView {
                 x: page.margin
                 width: page.entryWidth
                 topPadding: 6
-                text: Review.findings.countLine
+                text: Results.findings.countLine
             }
         }
         DelegateChoice {

@@ -1,8 +1,8 @@
 // The results region: the empty state until there is a result, then the result as one
 // vertically scrolling list (ResultsPage).
 //
-// It keeps no state of its own: everything shown comes from Review, and every action is a
-// call of Review or a save.
+// It keeps no state of its own: everything shown comes from Results, and every action is a
+// call of Results or a save.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -23,8 +23,8 @@ Item {
         dialog.start()
     }
 
-    function saveReport(): void { save(Review.prepareReportSave()) }
-    function saveCsv(): void { save(Review.prepareCsvSave()) }
+    function saveReport(): void { save(Results.prepareReportSave()) }
+    function saveCsv(): void { save(Results.prepareCsvSave()) }
 
     property Component saveDialog: null
 
@@ -32,8 +32,8 @@ Item {
 
     EmptyState {
         anchors.fill: parent
-        visible: !Review.hasResult
-        iconName: Review.tool.icon
+        visible: !Results.hasResult
+        iconName: Results.toolIcon
     }
 
     // The page's type is read in the background once the first frame is up, and the page is
@@ -51,15 +51,15 @@ Item {
         page = pageType.createObject(view, {
             width: Qt.binding(() => view.width),
             height: Qt.binding(() => view.height),
-            visible: Qt.binding(() => Review.hasResult)
+            visible: Qt.binding(() => Results.hasResult)
         })
         page.reportRequested.connect(view.saveReport)
         page.csvRequested.connect(view.saveCsv)
     }
 
     Component.onCompleted: {
-        if (Review.hasResult || FirstFrame.drawn)
-            readPageType(Review.hasResult)
+        if (Results.hasResult || FirstFrame.drawn)
+            readPageType(Results.hasResult)
     }
     Connections {
         target: FirstFrame
@@ -72,10 +72,10 @@ Item {
         function onStatusChanged() { view.buildPage() }
     }
     Connections {
-        target: Review
+        target: Results
 
         function onHasResultChanged() {
-            if (Review.hasResult)
+            if (Results.hasResult)
                 view.readPageType(true)
         }
     }

@@ -15,7 +15,7 @@ import Tallyvane
 FileDialog {
     id: dialog
 
-    // What to save: made by Review.prepareReportSave() or Review.prepareCsvSave() when the
+    // What to save: made by Results.prepareReportSave() or Results.prepareCsvSave() when the
     // button was pressed.
     required property SaveRequest request
     // The view that asked: the confirmation shows only while it is still there.

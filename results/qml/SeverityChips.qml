@@ -7,7 +7,7 @@ import Tallyvane
 Flow {
     id: chips
 
-    // The chips: a model with the roles severity, label and selected (Review.severityChips).
+    // The chips: a model with the roles severity, label and selected (Results.severityChips).
     required property var chipModel
 
     signal toggleRequested(int severity)

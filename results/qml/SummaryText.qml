@@ -6,7 +6,7 @@ import QtQuick.Controls
 import Tallyvane
 
 Label {
-    // The sentence as a text for I18n.tr: { key, values } (Review.summary). Its numbers are
+    // The sentence as a text for I18n.tr: { key, values } (Results.summary). Its numbers are
     // values, so they read the same in every language.
     required property var summary
 

@@ -12,7 +12,7 @@ import Tallyvane
 QtObject {
     id: columns
 
-    // The rows: Review.rows, with its columns and the cells of each row.
+    // The rows: Results.rows, with its columns and the cells of each row.
     required property var rowModel
     // The width the table is shown in, and the cells' font.
     required property real viewWidth

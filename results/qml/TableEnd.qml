@@ -34,6 +34,6 @@ Column {
     CountLine {
         objectName: "rowCountLine"
         width: end.width
-        text: Review.rows.countLine
+        text: Results.rows.countLine
     }
 }

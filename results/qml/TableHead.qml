@@ -19,28 +19,28 @@ Column {
 
     TableHeading {
         width: head.width
-        title: Review.rows.title
-        choices: Review.tableChoices
-        shownIndex: Review.shownTableIndex
-        onTableChosen: index => Review.selectTable(index)
+        title: Results.rows.title
+        choices: Results.tableChoices
+        shownIndex: Results.shownTableIndex
+        onTableChosen: index => Results.selectTable(index)
         onTabbed: (event, forward) => event.accepted = head.ListView.view.stepFocus(forward)
     }
     SearchBox {
         id: search
 
         width: head.width
-        query: Review.query
-        onQueryEdited: text => Review.setQuery(text)
+        query: Results.query
+        onQueryEdited: text => Results.setQuery(text)
         Keys.onTabPressed: event => event.accepted = head.ListView.view.stepFocus(true)
         Keys.onBacktabPressed: event => event.accepted = head.ListView.view.stepFocus(false)
     }
     TableHeaderRow {
         objectName: "tableHeaderRow"
         width: head.width
-        headings: Review.rows.columns
+        headings: Results.rows.columns
         columns: head.columns
         activeFocusOnTab: head.columns.maxOffset > 0
-        Accessible.name: I18n.tr(Review.rows.title)
+        Accessible.name: I18n.tr(Results.rows.title)
         Keys.onLeftPressed: head.columns.scrollBy(LayoutMirroring.enabled ? 40 : -40)
         Keys.onRightPressed: head.columns.scrollBy(LayoutMirroring.enabled ? -40 : 40)
 

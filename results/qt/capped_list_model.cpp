@@ -1,6 +1,6 @@
 #include "results/qt/capped_list_model.h"
 
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 

@@ -2,28 +2,21 @@
 
 #include <vector>
 
-#include "core/qt/qml_enums.h"
-#include "core/qt/qml_templated_text.h"
+#include "shell/qt/base/qml_enums.h"
+#include "shell/qt/base/qml_templated_text.h"
 #include "results/results_view_texts.h"
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 
 FindingListModel::FindingListModel(QObject* parent) : CappedListModel(&findingCountLine, parent) {}
 
-void FindingListModel::show(std::shared_ptr<const ResultRecord> result, std::optional<Severity> filter) {
-    // The positions of the visible findings: those of the filter's severity, or all.
-    std::vector<std::size_t> positions;
-    std::size_t total = 0;
-    if (result) {
-        for (std::size_t i = 0; i < result->findings.size(); ++i) {
-            if (filter && result->findings[i].severity != *filter) continue;
-            if (positions.size() < kShownFindingLimit) positions.push_back(i);
-            ++total;
-        }
-    }
+void FindingListModel::show(std::shared_ptr<const ResultRecord> result, std::vector<std::size_t> visible) {
+    if (!result) visible.clear();
+    const std::size_t total = visible.size();
+    if (visible.size() > kShownFindingLimit) visible.resize(kShownFindingLimit);
     const bool sameResult = result == result_;
-    showPositions(sameResult, std::move(positions), total, [&] { result_ = std::move(result); });
+    showPositions(sameResult, std::move(visible), total, [&] { result_ = std::move(result); });
 }
 
 QVariant FindingListModel::data(const QModelIndex& index, int role) const {

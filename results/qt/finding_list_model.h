@@ -7,8 +7,9 @@
 // keeps its place; a new result resets.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "core/result.h"
 #include "results/qt/capped_list_model.h"
@@ -22,15 +23,16 @@ namespace tallyvane {
 class FindingListModel : public CappedListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Read it from Review.findings")
+    QML_UNCREATABLE("Read it from Results.findings")
 
 public:
     enum Role { SeverityRole = Qt::UserRole + 1, TitleRole, DetailRole, LabelRole, ChangeRole };
 
     explicit FindingListModel(QObject* parent = nullptr);
 
-    // Shows the findings of `result` (none when null) that pass `filter`.
-    void show(std::shared_ptr<const ResultRecord> result, std::optional<Severity> filter);
+    // Shows the findings at `visible` (ascending positions, the controller's
+    // visibleFindingPositions) of `result`; nothing when the result is null.
+    void show(std::shared_ptr<const ResultRecord> result, std::vector<std::size_t> visible);
 
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;

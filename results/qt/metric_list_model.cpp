@@ -1,7 +1,7 @@
 #include "results/qt/metric_list_model.h"
 
-#include "core/qt/qml_enums.h"
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qml_enums.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 

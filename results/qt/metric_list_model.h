@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 
@@ -12,7 +12,7 @@ namespace tallyvane {
 class MetricListModel : public ListModelBase {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Read it from Review.metrics")
+    QML_UNCREATABLE("Read it from Results.metrics")
 
 public:
     enum Role { LabelRole = Qt::UserRole + 1, ValueRole, ToneRole };

@@ -4,7 +4,7 @@
 //
 //     PageListModel {
 //         PagePart { kind: "overview" }
-//         PagePart { kind: "finding"; source: Review.findings; shown: hasFindings }
+//         PagePart { kind: "finding"; source: Results.findings; shown: hasFindings }
 //     }
 //
 // Roles: kind (the part's kind), indexInPart (the row in its source; 0 for an entry of its own),

@@ -27,7 +27,7 @@ namespace tallyvane {
 class ResultRowModel : public CappedListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Read it from Review.rows")
+    QML_UNCREATABLE("Read it from Results.rows")
 
     // The shown table's title and column headings (both to be translated); empty without one.
     Q_PROPERTY(QString title READ title NOTIFY tableChanged)

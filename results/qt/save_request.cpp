@@ -10,7 +10,6 @@
 
 #include "import/open_file.h"
 #include "results/file_writer.h"
-#include "results/save_request.h"
 #include "results/save_target.h"
 #include "shell/background_runner.h"
 #include "shell/failure_description.h"
@@ -33,19 +32,16 @@ const QString kSaveFailure = QStringLiteral("Could not save the file: ");
 
 }  // namespace
 
-SaveRequest::SaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
-                         ContentBuilder content, std::vector<std::string> protectedInputs, Report report,
-                         QObject* parent)
+SaveRequest::SaveRequest(Dispatcher& dispatcher, OutputToSave output, std::vector<std::string> protectedInputs,
+                         Report report, QObject* parent)
     : QObject(parent),
       dispatcher_(dispatcher),
-      suggestedFileName_(std::move(suggestedFileName)),
-      confirmation_(std::move(confirmation)),
-      content_(std::move(content)),
+      output_(std::move(output)),
       protectedInputs_(std::move(protectedInputs)),
       report_(std::move(report)) {}
 
 QString SaveRequest::defaultSuffix() const {
-    return QString::fromStdString(std::string(defaultExtension(suggestedFileName_)));
+    return QString::fromStdString(std::string(defaultExtension(output_.suggestedName)));
 }
 
 QUrl SaveRequest::startFolder() {
@@ -57,7 +53,7 @@ QUrl SaveRequest::typedFile(const QUrl& folder, const QString& typedName, bool w
     const std::filesystem::path base = pathFromUtf8(folder.toLocalFile().toStdString());
     const std::string typed = typedName.toStdString();
     const std::filesystem::path path = withExtension
-                                           ? typedSavePath(base, typed, defaultExtension(suggestedFileName_))
+                                           ? typedSavePath(base, typed, defaultExtension(output_.suggestedName))
                                            : typedPlace(base, typed);
     return path.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(utf8FromPath(path)));
 }
@@ -102,7 +98,7 @@ void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
         report_(false, kSaveFailure + QStringLiteral("the address is not a file on this computer"));
         return;
     }
-    auto task = [path = url.toLocalFile().toStdString(), content = content_, protectedInputs = protectedInputs_] {
+    auto task = [path = url.toLocalFile().toStdString(), content = output_.content, protectedInputs = protectedInputs_] {
         const std::vector<std::filesystem::path> inputs(protectedInputs.begin(), protectedInputs.end());
         writeOutputFile(path, content(), FileContent::privateData, inputs);
         return true;

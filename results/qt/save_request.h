@@ -1,8 +1,8 @@
-// One save of an output, from the press of its button to the written file.
+// One save of an output, from the press of its button to the written file: the Qt half of
+// an OutputToSave (results/save_request.h).
 //
-// The request is made when the button is pressed and holds what is to be saved as it was
-// at that moment: the suggested file name, the confirmation and the content's source, a
-// snapshot of the result that never changes. The view opens its save-file dialog with the
+// The request is made when the button is pressed from the core's save request, which holds
+// what is to be saved as it was at that moment. The view opens its save-file dialog with the
 // request's settings and hands the chosen address to write(); the content is then built
 // and written on a worker, and the outcome is reported on the interface thread. A request
 // whose dialog was cancelled is simply dropped. Several requests may be under way at once.
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "results/save_request.h"
 #include "shell/platform.h"
 
 namespace tallyvane {
@@ -24,7 +25,7 @@ namespace tallyvane {
 class SaveRequest : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by Review.prepareReportSave() and Review.prepareCsvSave()")
+    QML_UNCREATABLE("Made by Results.prepareReportSave() and Results.prepareCsvSave()")
 
     // "tallyvane-report.html", "tallyvane-changes.csv"
     Q_PROPERTY(QString suggestedFileName READ suggestedFileName CONSTANT)
@@ -39,19 +40,17 @@ class SaveRequest : public QObject {
     Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
 public:
-    // Builds the content; runs on a worker, so it may only read data that never changes.
-    using ContentBuilder = std::function<std::string()>;
     // Gets whether the file was written and the text for the message bar; runs on the
     // interface thread, also when the request itself is gone by then.
     using Report = std::function<void(bool written, const QString& message)>;
 
-    SaveRequest(Dispatcher& dispatcher, std::string suggestedFileName, std::string confirmation,
-                ContentBuilder content, std::vector<std::string> protectedInputs, Report report,
+    // `protectedInputs`: the files that the save must never replace (the picked payrolls).
+    SaveRequest(Dispatcher& dispatcher, OutputToSave output, std::vector<std::string> protectedInputs, Report report,
                 QObject* parent = nullptr);
 
-    [[nodiscard]] QString suggestedFileName() const { return QString::fromStdString(suggestedFileName_); }
+    [[nodiscard]] QString suggestedFileName() const { return QString::fromStdString(output_.suggestedName); }
     [[nodiscard]] QString defaultSuffix() const;
-    [[nodiscard]] QString confirmation() const { return QString::fromStdString(confirmation_); }
+    [[nodiscard]] QString confirmation() const { return QString::fromStdString(output_.confirmation); }
     [[nodiscard]] static QString dialogTitle() { return QStringLiteral("Save File"); }
     [[nodiscard]] static QStringList nameFilters() { return {QStringLiteral("All Files (*.*)")}; }
     [[nodiscard]] static QUrl startFolder();
@@ -84,9 +83,7 @@ public:
 
 private:
     Dispatcher& dispatcher_;
-    std::string suggestedFileName_;
-    std::string confirmation_;
-    ContentBuilder content_;
+    OutputToSave output_;
     std::vector<std::string> protectedInputs_;
     Report report_;
 };

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/qt/qml_enums.h"
+#include "shell/qt/base/qml_enums.h"
 #include "results/results_view_texts.h"
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 
@@ -16,7 +16,7 @@ namespace tallyvane {
 class SeverityChipModel : public ListModelBase {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Read it from Review.severityChips")
+    QML_UNCREATABLE("Read it from Results.severityChips")
 
 public:
     enum Role { SeverityRole = Qt::UserRole + 1, CountRole, SelectedRole, LabelRole };

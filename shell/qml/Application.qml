@@ -55,8 +55,15 @@ Page {
         anchors.bottomMargin: 24
     }
 
+    // The message bar shows what either face of the controller announces.
     Connections {
         target: Review
+        function onTransientMessage(text: string) {
+            TransientMessages.show(text)
+        }
+    }
+    Connections {
+        target: Results
         function onTransientMessage(text: string) {
             TransientMessages.show(text)
         }

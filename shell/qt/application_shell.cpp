@@ -130,7 +130,8 @@ ApplicationShell::ApplicationShell(ShellServices services)
 
 ApplicationShell::~ApplicationShell() {
     currentLanguage().unsubscribe(languageSubscription_);
-    if (adapter_) ReviewControllerAdapter::setQmlInstance(nullptr);
+    if (review_) ReviewAdapter::setQmlInstance(nullptr);
+    if (results_) ResultsAdapter::setQmlInstance(nullptr);
     if (localisationFace_) LocalisationAdapter::setQmlInstance(nullptr);
 }
 
@@ -143,8 +144,10 @@ bool ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded) {
     applyLanguage();
 
     controller_ = std::make_unique<ReviewController>(dispatcher_, payrollTool());
-    adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
-    ReviewControllerAdapter::setQmlInstance(adapter_.get());
+    review_ = std::make_unique<ReviewAdapter>(*controller_, pickedFiles_);
+    ReviewAdapter::setQmlInstance(review_.get());
+    results_ = std::make_unique<ResultsAdapter>(*controller_, dispatcher_, pickedFiles_);
+    ResultsAdapter::setQmlInstance(results_.get());
     // I18n.tr(), through which the screens translate, reads the language here.
     localisationFace_ = std::make_unique<LocalisationAdapter>(localisation());
     LocalisationAdapter::setQmlInstance(localisationFace_.get());
@@ -167,7 +170,7 @@ bool ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded) {
         return false;
     }
     view.setTitle(view.rootObject()->property("title").toString());
-    prepareScreenshotState(view, *adapter_);
+    prepareScreenshotState(view, *review_);
     return true;
 }
 

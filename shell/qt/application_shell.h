@@ -6,8 +6,10 @@
 #include <future>
 #include <memory>
 
-#include "core/qt/review_controller_adapter.h"
+#include "core/qt/review_adapter.h"
 #include "core/review_controller.h"
+#include "import/qt/pick_action.h"
+#include "results/qt/results_adapter.h"
 #include "shell/platform.h"
 #include "shell/qt/event_loop_dispatcher.h"
 #include "shell/qt/first_frame.h"
@@ -74,7 +76,10 @@ private:
     FirstFrame firstFrame_;
     UpdateAdapter update_;
     std::unique_ptr<ReviewController> controller_;
-    std::unique_ptr<ReviewControllerAdapter> adapter_;
+    PickedFiles pickedFiles_;
+    // The two faces of the controller: the main screen's, then the results view's.
+    std::unique_ptr<ReviewAdapter> review_;
+    std::unique_ptr<ResultsAdapter> results_;
     std::unique_ptr<LocalisationAdapter> localisationFace_;
 };
 

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include "shell/qt/program_singleton.h"
+#include "shell/qt/base/program_singleton.h"
 
 class QQuickWindow;
 

@@ -11,7 +11,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "shell/qt/program_singleton.h"
+#include "shell/qt/base/program_singleton.h"
 
 namespace tallyvane {
 

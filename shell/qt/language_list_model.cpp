@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shell/localisation.h"
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 

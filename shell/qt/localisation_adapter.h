@@ -11,7 +11,7 @@
 
 #include "shell/localisation.h"
 #include "shell/qt/language_list_model.h"
-#include "shell/qt/program_singleton.h"
+#include "shell/qt/base/program_singleton.h"
 
 namespace tallyvane {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "core/qt/input_list_model.h"
-#include "core/qt/review_controller_adapter.h"
+#include "core/qt/review_adapter.h"
 
 namespace tallyvane {
 namespace {
@@ -41,7 +41,7 @@ void announceWhenSettled(QQuickView& view) {
 }
 
 // Picks the named payrolls into the form's slots, in order, and presses `run` once both are in.
-void pickNamedFiles(ReviewControllerAdapter& review, QObject* run) {
+void pickNamedFiles(ReviewAdapter& review, QObject* run) {
     const QStringList files = qEnvironmentVariable(kScreenshotFilesVariable).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     InputListModel& inputs = *review.inputs();
     if (files.size() != inputs.rowCount()) {
@@ -49,7 +49,7 @@ void pickNamedFiles(ReviewControllerAdapter& review, QObject* run) {
                      static_cast<long long>(files.size()), inputs.rowCount());
         return;
     }
-    QObject::connect(&review, &ReviewControllerAdapter::allInputsLoadedChanged, run, [&review, run] {
+    QObject::connect(&review, &ReviewAdapter::allInputsLoadedChanged, run, [&review, run] {
         if (review.allInputsLoaded()) QMetaObject::invokeMethod(run, "clicked");
     });
     for (int row = 0; row < inputs.rowCount(); ++row) {
@@ -60,7 +60,7 @@ void pickNamedFiles(ReviewControllerAdapter& review, QObject* run) {
 
 }  // namespace
 
-void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review) {
+void prepareScreenshotState(QQuickView& view, ReviewAdapter& review) {
     if (!qEnvironmentVariableIsSet(kScreenshotStateVariable)) return;
     const QStringList steps =
         qEnvironmentVariable(kScreenshotStateVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -84,7 +84,7 @@ void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review) {
     }
     const bool atTable = steps.contains(QStringLiteral("table"));
     QObject::connect(
-        &review, &ReviewControllerAdapter::runFinished, &view,
+        &review, &ReviewAdapter::runFinished, &view,
         [&view, atTable](bool) {
             if (atTable) {
                 QObject* page = findNamed(view.rootObject(), QStringLiteral("resultsPage"));

@@ -14,11 +14,11 @@ class QQuickView;
 
 namespace tallyvane {
 
-class ReviewControllerAdapter;
+class ReviewAdapter;
 
 inline constexpr const char* kScreenshotStateVariable = "TALLYVANE_SCREENSHOT_STATE";
 inline constexpr const char* kScreenshotFilesVariable = "TALLYVANE_SCREENSHOT_FILES";
 
-void prepareScreenshotState(QQuickView& view, ReviewControllerAdapter& review);
+void prepareScreenshotState(QQuickView& view, ReviewAdapter& review);
 
 }  // namespace tallyvane

@@ -11,7 +11,7 @@
 
 #include "shell/localisation.h"
 #include "shell/platform.h"
-#include "shell/qt/program_singleton.h"
+#include "shell/qt/base/program_singleton.h"
 
 namespace tallyvane {
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "../state/fake_services.h"
+#include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
 #include "shell/update_check.h"
@@ -49,6 +50,7 @@ QPalette darkPalette() {
 class FrameTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<testing::WarningRecorder> warnings_;
     std::unique_ptr<testing::FakeAssets> assets_;
     std::unique_ptr<testing::FakeLocales> locales_;
     std::unique_ptr<LaterStore> store_;
@@ -121,7 +123,7 @@ private slots:
     void init() {
         // Every warning fails, but the font shaper's note for scripts that Public Sans lacks
         // (the Bengali and Hindi names in the language menu), which fall back to Noto.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!\\s*OpenType support missing for \"Public Sans\")")));
+        warnings_.emplace(QRegularExpression(QStringLiteral("^\\s*OpenType support missing for \"Public Sans\"")));
         resetLocalisation();
         resetUpdateChecks();
         assets_ = std::make_unique<testing::FakeAssets>();
@@ -139,6 +141,7 @@ private slots:
         resetLocalisation();
         resetUpdateChecks();
         QGuiApplication::setPalette(systemPalette_);
+        testing::expectNoWarnings(warnings_);
     }
 
     void firstFrameIsBuiltInTheSavedLanguage() {

@@ -1,10 +1,10 @@
 // The Qt HTTP client against a loopback server, and the update check driven through it.
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 #include <optional>
 
+#include "qt_test_support.h"
 #include "loopback_server.h"
 #include "shell/qt/qt_http_client.h"
 #include "shell/update_check.h"
@@ -53,8 +53,11 @@ private:
 
 class HttpClientTest : public QObject {
     Q_OBJECT
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
+
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { warnings_.emplace(); }
+    void cleanup() { tallyvane::testing::expectNoWarnings(warnings_); }
 
     void answersCarryStatusAndDecodedBody() {
         struct Row {

@@ -1,11 +1,11 @@
 // The keychain store against a real Secret Service (run by run_with_keyring.sh), and
 // against no service at all.
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <optional>
 
+#include "qt_test_support.h"
 #include "shell/qt/keychain_store.h"
 
 namespace {
@@ -47,8 +47,11 @@ bool withoutCollection() { return qEnvironmentVariableIsSet("TALLYVANE_KEYRING_N
 
 class KeychainStoreTest : public QObject {
     Q_OBJECT
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
+
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { warnings_.emplace(); }
+    void cleanup() { tallyvane::testing::expectNoWarnings(warnings_); }
 
     void writtenValuesReadBack() {
         if (withoutService() || withoutCollection()) QSKIP("runs with an unlocked keyring only");

@@ -13,13 +13,13 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <type_traits>
 
 #include "../state/fake_services.h"
+#include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
 #include "shell/update_check.h"
@@ -41,6 +41,7 @@ constexpr const char* kWithoutIds = "staff,pay\nA,1\n";
 class MainScreenTest : public QObject {
     Q_OBJECT
 private:
+    std::optional<testing::WarningRecorder> warnings_;
     std::unique_ptr<testing::FakeAssets> assets_;
     std::unique_ptr<testing::FakeLocales> locales_;
     std::unique_ptr<testing::FakeStore> store_;
@@ -157,7 +158,7 @@ private:
     [[nodiscard]] bool runFromButton() {
         click(find(QStringLiteral("runButton")));
         return QTest::qWaitFor([this] { return !evaluate(QStringLiteral("Review.busy")).toBool(); }) &&
-               evaluate(QStringLiteral("Review.hasResult")).toBool();
+               evaluate(QStringLiteral("Results.hasResult")).toBool();
     }
 
     [[nodiscard]] int navigationDepth() const { return find(QStringLiteral("navigation"))->property("depth").toInt(); }
@@ -180,7 +181,7 @@ private:
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        warnings_.emplace();
         resetLocalisation();
         resetUpdateChecks();
         assets_ = std::make_unique<testing::FakeAssets>();
@@ -197,6 +198,7 @@ private slots:
         shell_.reset();
         resetLocalisation();
         resetUpdateChecks();
+        testing::expectNoWarnings(warnings_);
     }
 
     void startsWaitingForBothFiles() {
@@ -450,7 +452,7 @@ private slots:
         loadSamples();
         pressKeys(keys);
         if (pickedSlot.isEmpty()) {
-            QTRY_VERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+            QTRY_VERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
             return;
         }
         QTRY_VERIFY(pickDialog()->property("visible").toBool());
@@ -593,7 +595,7 @@ private slots:
         QTRY_COMPARE(find(QStringLiteral("formPanel"))->mapToScene({0, 0}).x(), qreal(kWideWidth - 440));
         QCOMPARE(text(part(card(QStringLiteral("cur")), "fileLine")), QStringLiteral("sample-cur.csv · 6 rows"));
         QCOMPARE(text(part(editor(QStringLiteral("change")), "numberBox")), QStringLiteral("25"));
-        QVERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QVERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
         QVERIFY(find(QStringLiteral("runButton"))->isEnabled());
     }
 
@@ -620,11 +622,11 @@ private slots:
                          slot + QStringLiteral(".csv · 2 rows"));
         }
         press(find(QStringLiteral("runButton")));
-        QTRY_VERIFY(evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QTRY_VERIFY(evaluate(QStringLiteral("Results.hasResult")).toBool());
 
         // The header's tool actions answer the press action and the Enter key alike.
         press(find(QStringLiteral("startOverActionButton")));
-        QTRY_VERIFY(!evaluate(QStringLiteral("Review.hasResult")).toBool());
+        QTRY_VERIFY(!evaluate(QStringLiteral("Results.hasResult")).toBool());
         QTRY_VERIFY(!evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
         find(QStringLiteral("sampleActionButton"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(view_.get(), Qt::Key_Return);

@@ -1,4 +1,4 @@
-// The QML faces driven from QML: a probe component (qml/FaceProbe.qml) binds to Review,
+// The QML faces driven from QML: a probe component (qml/FaceProbe.qml) binds to Review, Results,
 // Localisation, Update and I18n as the screens do and calls them as their controls do; the
 // test asserts from C++. Any warning, QML's included, fails the test. Registered twice:
 // with TALLYVANE_TEST_MODE (tasks inline) and without it (a worker thread each).
@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "compare/payroll_tool.h"
-#include "core/qt/review_controller_adapter.h"
+#include "core/qt/review_adapter.h"
 #include "qt_test_support.h"
 #include "results/csv_export.h"
+#include "results/qt/results_adapter.h"
 #include "results/report_html.h"
 #include "shell/localisation.h"
 #include "shell/qt/event_loop_dispatcher.h"
@@ -25,7 +26,8 @@
 #include "tests/state/fake_services.h"
 #include "tests/support/file_bytes.h"
 
-using tallyvane::ReviewControllerAdapter;
+using tallyvane::ResultsAdapter;
+using tallyvane::ReviewAdapter;
 
 namespace {
 
@@ -89,7 +91,7 @@ struct ModelSpies {
 class QmlFacesTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<tallyvane::testing::WarningRecorder> warnings_;
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     tallyvane::testing::FakeAssets assets_;
     tallyvane::testing::FakeLocales locales_;
     tallyvane::testing::FakeStore store_;
@@ -97,7 +99,9 @@ private:
     RecordingOpener opener_;
     std::unique_ptr<tallyvane::EventLoopDispatcher> dispatcher_;
     std::unique_ptr<tallyvane::ReviewController> controller_;
-    std::unique_ptr<ReviewControllerAdapter> review_;
+    tallyvane::PickedFiles picked_;
+    std::unique_ptr<ReviewAdapter> review_;
+    std::unique_ptr<ResultsAdapter> results_;
     std::unique_ptr<tallyvane::LocalisationAdapter> localisation_;
     std::unique_ptr<tallyvane::UpdateAdapter> update_;
     std::unique_ptr<QQmlEngine> engine_;
@@ -124,7 +128,7 @@ private:
 
     // Runs the check of the sized tool from QML; whether it succeeded in time.
     [[nodiscard]] bool checkWith(int size) {
-        QSignalSpy finished(review_.get(), &ReviewControllerAdapter::runFinished);
+        QSignalSpy finished(review_.get(), &ReviewAdapter::runFinished);
         call("checkWith", Q_ARG(QString, QString::number(size)));
         return finished.wait(kWait) && finished.first().first().toBool();
     }
@@ -132,7 +136,7 @@ private:
     // The message bar's next text after `act`, or nothing in time.
     template <class Act>
     [[nodiscard]] QString nextMessage(Act act) {
-        QSignalSpy message(review_.get(), &ReviewControllerAdapter::transientMessage);
+        QSignalSpy message(results_.get(), &ResultsAdapter::transientMessage);
         act();
         if (message.isEmpty() && !message.wait(kWait)) return QStringLiteral("(no message)");
         return message.first().first().toString();
@@ -140,8 +144,7 @@ private:
 
 private slots:
     void init() {
-        warnings_ = std::make_unique<tallyvane::testing::WarningRecorder>();
-        tallyvane::testing::WarningRecorder::warnings().clear();
+        warnings_.emplace();
         tallyvane::resetLocalisation();
         tallyvane::resetUpdateChecks();
         assets_.files = {{"assets/l10n/de.json", R"({"Check payroll": "Gehaltsabrechnung prüfen",
@@ -156,10 +159,13 @@ private slots:
 
         dispatcher_ = std::make_unique<tallyvane::EventLoopDispatcher>();
         controller_ = std::make_unique<tallyvane::ReviewController>(*dispatcher_, sizedTool());
-        review_ = std::make_unique<ReviewControllerAdapter>(*controller_, *dispatcher_);
+        picked_ = {};
+        review_ = std::make_unique<ReviewAdapter>(*controller_, picked_);
+        results_ = std::make_unique<ResultsAdapter>(*controller_, *dispatcher_, picked_);
         localisation_ = std::make_unique<tallyvane::LocalisationAdapter>(tallyvane::localisation());
         update_ = std::make_unique<tallyvane::UpdateAdapter>(http_, opener_);
-        ReviewControllerAdapter::setQmlInstance(review_.get());
+        ReviewAdapter::setQmlInstance(review_.get());
+        ResultsAdapter::setQmlInstance(results_.get());
         tallyvane::LocalisationAdapter::setQmlInstance(localisation_.get());
         tallyvane::UpdateAdapter::setQmlInstance(update_.get());
 
@@ -175,13 +181,12 @@ private slots:
         engine_.reset();
         update_.reset();
         localisation_.reset();
+        results_.reset();
         review_.reset();
         controller_.reset();
         dispatcher_.reset();
         tallyvane::resetLocalisation();
-        warnings_.reset();
-        const QStringList warnings = tallyvane::testing::WarningRecorder::warnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void modelsFollowSamplesAndARun() {
@@ -263,7 +268,7 @@ private slots:
         QVERIFY(checkWith(120));
         QObject* firstFinding = objectAt("findingCards", 0);
         {
-            ModelSpies findings(review_->findings());
+            ModelSpies findings(results_->findings());
             call("toggleHigh");
             QVERIFY(probe("filterIsHigh").toBool());
             QCOMPARE(countOf("findingCards"), 30);
@@ -274,7 +279,7 @@ private slots:
             QCOMPARE(delegateValue("chips", 0, "selected").toBool(), true);
         }
         {
-            ModelSpies findings(review_->findings());
+            ModelSpies findings(results_->findings());
             call("toggleHigh");
             QCOMPARE(countOf("findingCards"), 120);
             QVERIFY(findings.inserted.count() > 0);
@@ -284,7 +289,7 @@ private slots:
 
         QObject* row1 = objectAt("rowItems", 1);
         {
-            ModelSpies rows(review_->rows());
+            ModelSpies rows(results_->rows());
             call("search", Q_ARG(QString, QStringLiteral("odd")));  // narrower
             QCOMPARE(countOf("rowItems"), 60);
             QVERIFY(rows.removed.count() > 0);
@@ -292,12 +297,12 @@ private slots:
             QCOMPARE(objectAt("rowItems", 0), row1);
         }
         {
-            ModelSpies rows(review_->rows());
+            ModelSpies rows(results_->rows());
             call("search", Q_ARG(QString, QStringLiteral(" ODD ")));  // the same rows
             QCOMPARE(rows.total(), 0);
         }
         {
-            ModelSpies rows(review_->rows());
+            ModelSpies rows(results_->rows());
             call("search", Q_ARG(QString, QString()));  // wider
             QCOMPARE(countOf("rowItems"), 120);
             QVERIFY(rows.inserted.count() > 0);
@@ -305,7 +310,7 @@ private slots:
             QCOMPARE(objectAt("rowItems", 1), row1);
         }
         {
-            ModelSpies rows(review_->rows());
+            ModelSpies rows(results_->rows());
             call("chooseTable", Q_ARG(int, 1));  // another table starts afresh
             QCOMPARE(rows.reset.count(), 1);
             QCOMPARE(countOf("rowItems"), 1);

@@ -1,12 +1,17 @@
-// Small helpers of the Qt Test programs: reading a model by role name, and failing on any
-// warning that Qt or QML prints.
+// Small helpers of the Qt Test programs: reading a model by role name, and failing a test on
+// any warning that Qt or QML prints.
 #pragma once
 
 #include <QAbstractItemModel>
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 #include <QtGlobal>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace tallyvane::testing {
 
@@ -23,29 +28,56 @@ inline QVariantList roleColumn(const QAbstractItemModel& model, const QByteArray
     return values;
 }
 
-// Records every warning (QML's binding and type errors among them) while it lives, and
-// passes every message on to the handler that was there before.
+// Records every warning (QML's binding and type errors among them), from any thread, while it
+// lives, and passes every message on to the handler that was there before. A test makes one in
+// init() and calls expectNoWarnings() last in cleanup(), so that the warnings of the fixture's
+// teardown count too (QTest::failOnWarning stops looking before cleanup()).
 class WarningRecorder {
 public:
-    WarningRecorder() { previous() = qInstallMessageHandler(&record); }
-    ~WarningRecorder() { qInstallMessageHandler(previous()); }
+    // Warnings that match `ignored` are not recorded.
+    explicit WarningRecorder(std::optional<QRegularExpression> ignored = std::nullopt)
+        : ignored_(std::move(ignored)) {
+        current() = this;
+        previous_ = qInstallMessageHandler(&record);
+    }
+    ~WarningRecorder() {
+        qInstallMessageHandler(previous_);
+        current() = nullptr;
+    }
     WarningRecorder(const WarningRecorder&) = delete;
     WarningRecorder& operator=(const WarningRecorder&) = delete;
 
-    [[nodiscard]] static QStringList& warnings() {
-        static QStringList recorded;
-        return recorded;
+    [[nodiscard]] QStringList warnings() const {
+        const std::lock_guard lock(mutex_);
+        return warnings_;
     }
 
 private:
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
+    static WarningRecorder*& current() {
+        static WarningRecorder* recorder = nullptr;
+        return recorder;
     }
     static void record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtDebugMsg && type != QtInfoMsg) warnings().append(message);
-        if (previous()) previous()(type, context, message);
+        WarningRecorder* self = current();
+        if (!self) return;
+        if (type != QtDebugMsg && type != QtInfoMsg && !(self->ignored_ && self->ignored_->match(message).hasMatch())) {
+            const std::lock_guard lock(self->mutex_);
+            self->warnings_.append(message);
+        }
+        if (self->previous_) self->previous_(type, context, message);
     }
+
+    std::optional<QRegularExpression> ignored_;
+    QtMessageHandler previous_ = nullptr;
+    mutable std::mutex mutex_;
+    QStringList warnings_;
 };
+
+// Ends the recording and fails the running test when it saw a warning.
+inline void expectNoWarnings(std::optional<WarningRecorder>& recorder) {
+    const QStringList seen = recorder ? recorder->warnings() : QStringList();
+    recorder.reset();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+}
 
 }  // namespace tallyvane::testing

@@ -20,12 +20,15 @@ ResultsViewHarness::ResultsViewHarness() {
     firstFrame_ = std::make_unique<FirstFrame>(nullptr);
     FirstFrame::setQmlInstance(firstFrame_.get());
     controller_ = std::make_unique<ReviewController>(dispatcher_, madeUpTool());
-    review_ = std::make_unique<ReviewControllerAdapter>(*controller_, dispatcher_);
-    ReviewControllerAdapter::setQmlInstance(review_.get());
+    review_ = std::make_unique<ReviewAdapter>(*controller_, picked_);
+    ReviewAdapter::setQmlInstance(review_.get());
+    results_ = std::make_unique<ResultsAdapter>(*controller_, dispatcher_, picked_);
+    ResultsAdapter::setQmlInstance(results_.get());
 }
 
 ResultsViewHarness::~ResultsViewHarness() {
     engine_.reset();
+    results_.reset();
     review_.reset();
     controller_.reset();
     firstFrame_.reset();
@@ -60,7 +63,7 @@ QQuickWindow* ResultsViewHarness::open() {
 bool ResultsViewHarness::runWith(int size) {
     madeUpSize = size;
     if (!review_->allInputsLoaded()) review_->loadSamples();
-    QSignalSpy finished(review_.get(), &ReviewControllerAdapter::runFinished);
+    QSignalSpy finished(review_.get(), &ReviewAdapter::runFinished);
     review_->run();
     // With tasks inline the run has finished by now.
     if (finished.isEmpty() && !finished.wait(20000)) return false;

@@ -1,6 +1,6 @@
 // The results view in a window of its own, with everything it reaches: localisation behind
-// I18n (English, from fakes), the appearance behind Theme, and a Review face over a
-// controller of madeUpTool(). For the results view's tests and its preview program.
+// I18n (English, from fakes), the appearance behind Theme, and the Review and Results faces
+// over a controller of madeUpTool(). For the results view's tests and its preview program.
 #pragma once
 
 #include <QQmlApplicationEngine>
@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/qt/review_controller_adapter.h"
+#include "core/qt/review_adapter.h"
 #include "core/review_controller.h"
+#include "import/qt/pick_action.h"
+#include "results/qt/results_adapter.h"
 #include "shell/qt/event_loop_dispatcher.h"
 #include "shell/qt/first_frame.h"
 #include "shell/qt/frame_appearance.h"
@@ -29,7 +31,8 @@ public:
     [[nodiscard]] QQuickWindow* open();
 
     [[nodiscard]] ReviewController& controller() { return *controller_; }
-    [[nodiscard]] ReviewControllerAdapter& review() { return *review_; }
+    [[nodiscard]] ReviewAdapter& review() { return *review_; }
+    [[nodiscard]] ResultsAdapter& results() { return *results_; }
 
     // Runs the check on the samples: the payroll check, or a made-up result of `size`
     // (see madeUpSize). True when it yielded a result in time.
@@ -47,7 +50,9 @@ private:
     std::unique_ptr<FrameAppearance> appearance_;
     std::unique_ptr<FirstFrame> firstFrame_;
     std::unique_ptr<ReviewController> controller_;
-    std::unique_ptr<ReviewControllerAdapter> review_;
+    PickedFiles picked_;
+    std::unique_ptr<ReviewAdapter> review_;
+    std::unique_ptr<ResultsAdapter> results_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
 };
 

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QQuickWindow>
 
-#include "core/qt/qml_enums.h"
+#include "shell/qt/base/qml_enums.h"
 #include "results_view_harness.h"
 #include "shell/qt/application_shell.h"
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(width)) window->setWidth(parser.value(width).toInt());
     if (parser.isSet(height)) window->setHeight(parser.value(height).toInt());
     if (!harness.runWith(parser.isSet(size) ? parser.value(size).toInt() : -1)) return 1;
-    if (parser.isSet(filter)) harness.review().toggleSeverityFilter(parser.value(filter).toInt());
-    if (parser.isSet(search)) harness.review().setQuery(parser.value(search));
+    if (parser.isSet(filter)) harness.results().toggleSeverityFilter(parser.value(filter).toInt());
+    if (parser.isSet(search)) harness.results().setQuery(parser.value(search));
     return QGuiApplication::exec();
 }

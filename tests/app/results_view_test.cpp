@@ -1,5 +1,5 @@
 // The results view, driven as the user drives it: the real QML in a window on the offscreen
-// platform, bound to the controller's QML face. Any warning, QML's included, fails the test.
+// platform, bound to the controller's Results face. Any warning, QML's included, fails the test.
 #include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
@@ -15,7 +15,7 @@
 #include "results/qt/save_request.h"
 #include "results_view_harness.h"
 
-using tallyvane::ReviewControllerAdapter;
+using tallyvane::ResultsAdapter;
 
 namespace {
 
@@ -41,9 +41,9 @@ QByteArray fileBytes(const QString& path) {
 class ResultsViewTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<tallyvane::testing::WarningRecorder> warnings_;
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     std::unique_ptr<tallyvane::testing::ResultsViewHarness> harness_;
-    ReviewControllerAdapter* review_ = nullptr;
+    ResultsAdapter* results_ = nullptr;
     QQuickWindow* window_ = nullptr;
 
     [[nodiscard]] QQuickItem* item(const char* name) const {
@@ -148,7 +148,7 @@ private:
     // The message bar's next text after `act`, or "(no message)" when none came in time.
     template <class Act>
     [[nodiscard]] QString nextMessage(Act act, int wait = kWait) {
-        QSignalSpy message(review_, &ReviewControllerAdapter::transientMessage);
+        QSignalSpy message(results_, &ResultsAdapter::transientMessage);
         act();
         if (message.isEmpty() && !message.wait(wait)) return QStringLiteral("(no message)");
         return message.first().first().toString();
@@ -165,10 +165,9 @@ private:
 
 private slots:
     void init() {
-        warnings_ = std::make_unique<tallyvane::testing::WarningRecorder>();
-        tallyvane::testing::WarningRecorder::warnings().clear();
+        warnings_.emplace();
         harness_ = std::make_unique<tallyvane::testing::ResultsViewHarness>();
-        review_ = &harness_->review();
+        results_ = &harness_->results();
         window_ = harness_->open();
         QVERIFY(window_);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -176,11 +175,9 @@ private slots:
 
     void cleanup() {
         window_ = nullptr;
-        review_ = nullptr;
+        results_ = nullptr;
         harness_.reset();
-        warnings_.reset();
-        const QStringList warnings = tallyvane::testing::WarningRecorder::warnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void emptyStateUntilAResult() {
@@ -194,7 +191,7 @@ private slots:
         QVERIFY(!shown("resultsEmptyState"));
         QVERIFY(shown("resultsPage"));
 
-        review_->startOver();
+        harness_->review().startOver();
         QVERIFY(shown("resultsEmptyState"));
         QVERIFY(!shown("resultsPage"));
     }
@@ -370,10 +367,10 @@ private slots:
         const qreal scrolled = page()->property("contentY").toReal();
         QVERIFY(scrolled > 0);  // Ctrl+F brought the search box, below 300 cards, into view
 
-        QSignalSpy reset(review_->rows(), &QAbstractItemModel::modelReset);
-        QSignalSpy removed(review_->rows(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(results_->rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(results_->rows(), &QAbstractItemModel::rowsRemoved);
         type(QStringLiteral("row-99"));
-        QCOMPARE(review_->query(), QStringLiteral("row-99"));
+        QCOMPARE(results_->query(), QStringLiteral("row-99"));
         QCOMPARE(reset.count(), 0);
         QVERIFY(removed.count() > 0);
         QCOMPARE(firstCells(), QStringList({"row-99", "row-990", "row-991", "row-992", "row-993", "row-994", "row-995",
@@ -403,10 +400,10 @@ private slots:
         QVERIFY(chooser->isVisible());
         QCOMPARE(chooser->property("model").toStringList(), QStringList({"Rows (5)", "Other (1)"}));
         QCOMPARE(chooser->property("currentIndex").toInt(), 0);
-        review_->setQuery(QStringLiteral("row"));
+        results_->setQuery(QStringLiteral("row"));
 
         QMetaObject::invokeMethod(chooser, "activated", Q_ARG(int, 1));
-        QCOMPARE(review_->tableIndex(), 1);
+        QCOMPARE(results_->tableIndex(), 1);
         QCOMPARE(chooser->property("currentIndex").toInt(), 1);
         QCOMPARE(item("searchBox")->property("text").toString(), QString());
         QCOMPARE(entryValues("row", "cells"), QVariantList({QStringList({"only"})}));
@@ -451,7 +448,7 @@ private slots:
         QVERIFY(request);
 
         // The result moves on while the dialog is open.
-        review_->selectTable(1);
+        results_->selectTable(1);
         QVERIFY(runWith(7));
 
         const QString path = dir.filePath(QStringLiteral("rows.csv"));
@@ -466,7 +463,7 @@ private slots:
 
         // The user left the view while the dialog was open: the file is written, quietly.
         const QString afterLeaving = dir.filePath(QStringLiteral("after leaving.csv"));
-        QSignalSpy quiet(review_, &ReviewControllerAdapter::transientMessage);
+        QSignalSpy quiet(results_, &ResultsAdapter::transientMessage);
         request->write(QUrl::fromLocalFile(afterLeaving), nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(fileBytes(afterLeaving), QByteArray::fromStdString(expected), kWait);
         QTest::qWait(50);

@@ -1,6 +1,7 @@
-// The controller's QML face seen from C++: properties, models and signals follow the
-// controller through loads, runs and the results view's selection, and the pick action
-// reads files on a worker, with the real dispatcher and runner. Registered twice: with
+// The controller's two QML faces seen from C++, with the real dispatcher and runner: the
+// Review face's properties, models and signals follow the controller through loads and runs,
+// and its pick action has the controller read and parse the file in one worker task; the
+// Results face's follow runs and the results view's selection. Registered twice: with
 // TALLYVANE_TEST_MODE (tasks inline) and without it (a worker thread each).
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -17,13 +18,16 @@
 #include <vector>
 
 #include "compare/payroll_tool.h"
-#include "core/qt/qml_enums.h"
-#include "core/qt/review_controller_adapter.h"
+#include "shell/qt/base/qml_enums.h"
+#include "core/qt/review_adapter.h"
 #include "qt_test_support.h"
+#include "results/qt/results_adapter.h"
 #include "shell/background_runner.h"
+#include "shell/qt/base/face_support.h"
 #include "shell/qt/event_loop_dispatcher.h"
 
-using tallyvane::ReviewControllerAdapter;
+using tallyvane::ResultsAdapter;
+using tallyvane::ReviewAdapter;
 using tallyvane::testing::roleColumn;
 using tallyvane::testing::roleValue;
 
@@ -48,14 +52,15 @@ const tallyvane::ToolDescriptor& recordingTool() {
     return tool;
 }
 
-// How often the pick action read a file's bytes, and on which thread it last did.
-std::atomic<int> fileReads{0};
-std::atomic<std::thread::id> fileReadThread;
+// How often the controller read a picked file's bytes as a table, and on which thread it last did.
+std::atomic<int> tableReads{0};
+std::atomic<std::thread::id> tableReadThread;
 
-std::string recordingFileReader(const QString& path, std::size_t maxBytes) {
-    ++fileReads;
-    fileReadThread = std::this_thread::get_id();
-    return tallyvane::readFileBytes(path, maxBytes);
+tallyvane::Table recordingTableReader(const tallyvane::SharedBytes& bytes, const std::string& fileName,
+                                      std::size_t sizeLimit) {
+    ++tableReads;
+    tableReadThread = std::this_thread::get_id();
+    return tallyvane::readTableFile(bytes, fileName, sizeLimit);
 }
 
 // The row of a model whose role `key` holds `value`; -1 when none does.
@@ -80,58 +85,62 @@ QString sizedFile(const QTemporaryDir& dir, const QString& name, qint64 size) {
 class ReviewAdapterTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<tallyvane::testing::WarningRecorder> warnings_;
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
     std::unique_ptr<tallyvane::EventLoopDispatcher> dispatcher_;
     std::unique_ptr<tallyvane::ReviewController> controller_;
-    std::unique_ptr<ReviewControllerAdapter> adapter_;
+    tallyvane::PickedFiles picked_;
+    std::unique_ptr<ReviewAdapter> review_;
+    std::unique_ptr<ResultsAdapter> results_;
     // Check that every model's announcements match its content, throughout each test.
     std::vector<std::unique_ptr<QAbstractItemModelTester>> modelTesters_;
 
     // Runs the check; its outcome, or nothing when none arrived in time.
     std::optional<bool> runAndWait() {
-        QSignalSpy finished(adapter_.get(), &ReviewControllerAdapter::runFinished);
-        adapter_->run();
+        QSignalSpy finished(review_.get(), &ReviewAdapter::runFinished);
+        review_->run();
         if (!finished.wait(kWait)) return std::nullopt;
         return finished.first().first().toBool();
     }
 
     // Picks a file; whether its load reached the controller and ended in time.
     [[nodiscard]] bool loadAndWait(const QString& slotId, const QString& path) {
-        QSignalSpy finished(adapter_.get(), &ReviewControllerAdapter::fileLoadFinished);
-        adapter_->pickFile(slotId, QUrl::fromLocalFile(path));
+        QSignalSpy finished(review_.get(), &ReviewAdapter::fileLoadFinished);
+        review_->pickFile(slotId, QUrl::fromLocalFile(path));
         return finished.wait(kWait) && finished.first().first().toString() == slotId;
     }
 
-    // Picks a file that must not reach the controller; the message bar's text, or nothing.
+    // Picks a file that must be refused before it is parsed; the message bar's text, or nothing.
     std::optional<QString> pickRefused(const QUrl& url) {
-        QSignalSpy message(adapter_.get(), &ReviewControllerAdapter::transientMessage);
-        QSignalSpy busy(adapter_.get(), &ReviewControllerAdapter::busyChanged);
-        adapter_->pickFile(QStringLiteral("prev"), url);
-        if ((message.isEmpty() && !message.wait(kWait)) || message.count() != 1 || busy.count() != 0) return std::nullopt;
-        if (message.first().at(1).toInt() != ReviewControllerAdapter::kMessageDuration) return std::nullopt;
+        QSignalSpy message(review_.get(), &ReviewAdapter::transientMessage);
+        QSignalSpy loaded(review_.get(), &ReviewAdapter::fileLoadFinished);
+        review_->pickFile(QStringLiteral("prev"), url);
+        if ((message.isEmpty() && !message.wait(kWait)) || message.count() != 1 || loaded.count() != 0) return std::nullopt;
+        if (review_->busy()) return std::nullopt;  // a refused file leaves the controller idle again
+        if (message.first().at(1).toInt() != tallyvane::kMessageDuration) return std::nullopt;
         return message.first().first().toString();
     }
 
     [[nodiscard]] QVariant slotRole(const QString& slotId, const QByteArray& role) const {
-        const auto& inputs = *adapter_->inputs();
+        const auto& inputs = *review_->inputs();
         return roleValue(inputs, rowWhere(inputs, "slotId", slotId), role);
     }
 
     [[nodiscard]] QVariant fieldRole(const QString& fieldId, const QByteArray& role) const {
-        const auto& fields = *adapter_->fields();
+        const auto& fields = *review_->fields();
         return roleValue(fields, rowWhere(fields, "fieldId", fieldId), role);
     }
 
 private slots:
     void init() {
-        warnings_ = std::make_unique<tallyvane::testing::WarningRecorder>();
-        tallyvane::testing::WarningRecorder::warnings().clear();
-        fileReads = 0;
+        warnings_.emplace();
+        tableReads = 0;
         dispatcher_ = std::make_unique<tallyvane::EventLoopDispatcher>();
-        controller_ = std::make_unique<tallyvane::ReviewController>(*dispatcher_, recordingTool());
-        adapter_ = std::make_unique<ReviewControllerAdapter>(*controller_, *dispatcher_, &recordingFileReader);
-        QAbstractItemModel* models[] = {adapter_->inputs(),        adapter_->fields(),   adapter_->metrics(),
-                                              adapter_->severityChips(), adapter_->findings(), adapter_->rows()};
+        controller_ = std::make_unique<tallyvane::ReviewController>(*dispatcher_, recordingTool(), &recordingTableReader);
+        picked_ = {};
+        review_ = std::make_unique<ReviewAdapter>(*controller_, picked_);
+        results_ = std::make_unique<ResultsAdapter>(*controller_, *dispatcher_, picked_);
+        QAbstractItemModel* models[] = {review_->inputs(),         review_->fields(),     results_->metrics(),
+                                        results_->severityChips(), results_->findings(), results_->rows()};
         for (QAbstractItemModel* model : models) {
             modelTesters_.push_back(std::make_unique<QAbstractItemModelTester>(
                 model, QAbstractItemModelTester::FailureReportingMode::QtTest));
@@ -140,53 +149,52 @@ private slots:
 
     void cleanup() {
         modelTesters_.clear();
-        adapter_.reset();
+        results_.reset();
+        review_.reset();
         controller_.reset();
         dispatcher_.reset();
-        warnings_.reset();
-        const QStringList warnings = tallyvane::testing::WarningRecorder::warnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        tallyvane::testing::expectNoWarnings(warnings_);
     }
 
     void startsWaitingForFiles() {
-        QVERIFY(!adapter_->busy());
-        QVERIFY(!adapter_->hasResult());
-        QVERIFY(!adapter_->allInputsLoaded());
-        QCOMPARE(adapter_->error(), QString());
-        QCOMPARE(adapter_->tool().value(QStringLiteral("id")).toString(), QStringLiteral("tallyvane"));
-        QCOMPARE(adapter_->inputs()->count(), 2);
-        QCOMPARE(roleColumn(*adapter_->inputs(), "loaded"), QVariantList({false, false}));
+        QVERIFY(!review_->busy());
+        QVERIFY(!results_->hasResult());
+        QVERIFY(!review_->allInputsLoaded());
+        QCOMPARE(review_->error(), QString());
+        QCOMPARE(review_->tool().value(QStringLiteral("id")).toString(), QStringLiteral("tallyvane"));
+        QCOMPARE(review_->inputs()->count(), 2);
+        QCOMPARE(roleColumn(*review_->inputs(), "loaded"), QVariantList({false, false}));
         QCOMPARE(slotRole(QStringLiteral("prev"), "hint").toString(),
                  QStringLiteral("CSV or XLSX: employee ID, gross pay, bank account"));
         // Only the threshold shows until the previous payroll is loaded.
-        QCOMPARE(adapter_->fields()->count(), 5);
+        QCOMPARE(review_->fields()->count(), 5);
         QCOMPARE(fieldRole(QStringLiteral("change"), "value").toString(), QStringLiteral("10"));
         QVERIFY(fieldRole(QStringLiteral("change"), "shown").toBool());
         QVERIFY(!fieldRole(QStringLiteral("id"), "shown").toBool());
-        QCOMPARE(adapter_->shownTableIndex(), -1);
-        QCOMPARE(adapter_->severityFilter(), int(tallyvane::QmlSeverity::None));
-        QCOMPARE(adapter_->metrics()->count(), 0);
-        QCOMPARE(adapter_->rows()->columns(), QStringList());
+        QCOMPARE(results_->shownTableIndex(), -1);
+        QCOMPARE(results_->severityFilter(), int(tallyvane::QmlSeverity::None));
+        QCOMPARE(results_->metrics()->count(), 0);
+        QCOMPARE(results_->rows()->columns(), QStringList());
     }
 
     void samplesFillTheSlotsAndChooseColumns() {
-        QSignalSpy inputChanges(adapter_->inputs(), &QAbstractItemModel::dataChanged);
-        QSignalSpy inputResets(adapter_->inputs(), &QAbstractItemModel::modelReset);
-        QSignalSpy loaded(adapter_.get(), &ReviewControllerAdapter::allInputsLoadedChanged);
-        QSignalSpy busy(adapter_.get(), &ReviewControllerAdapter::busyChanged);
-        adapter_->loadSamples();
+        QSignalSpy inputChanges(review_->inputs(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inputResets(review_->inputs(), &QAbstractItemModel::modelReset);
+        QSignalSpy loaded(review_.get(), &ReviewAdapter::allInputsLoadedChanged);
+        QSignalSpy busy(review_.get(), &ReviewAdapter::busyChanged);
+        review_->loadSamples();
 
         QCOMPARE(inputChanges.count(), 2);  // each card changed in place
         QCOMPARE(inputResets.count(), 0);
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(busy.count(), 0);  // samples are read directly
-        QVERIFY(adapter_->allInputsLoaded());
+        QVERIFY(review_->allInputsLoaded());
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("sample-prev.csv"));
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileSummary").toString(), QStringLiteral("sample-prev.csv · 5 rows"));
         QCOMPARE(slotRole(QStringLiteral("cur"), "fileSummary").toString(), QStringLiteral("sample-cur.csv · 6 rows"));
         QCOMPARE(slotRole(QStringLiteral("cur"), "rowCount").toInt(), 6);
         QCOMPARE(slotRole(QStringLiteral("prev"), "headerKeys").toStringList(),
-                 adapter_->headerKeys(QStringLiteral("prev")));
+                 review_->headerKeys(QStringLiteral("prev")));
 
         QCOMPARE(fieldRole(QStringLiteral("id"), "value").toString(), QStringLiteral("employee"));
         QCOMPARE(fieldRole(QStringLiteral("id"), "kind").toInt(), int(tallyvane::QmlOptionKind::Column));
@@ -203,40 +211,40 @@ private slots:
         QCOMPARE(fieldRole(QStringLiteral("id"), "entryTexts").toStringList().size(), 5);
 
         // Loading the same samples again changes nothing that is shown.
-        QSignalSpy fieldChanges(adapter_->fields(), &QAbstractItemModel::dataChanged);
-        adapter_->loadSamples();
+        QSignalSpy fieldChanges(review_->fields(), &QAbstractItemModel::dataChanged);
+        review_->loadSamples();
         QCOMPARE(inputChanges.count(), 2);
         QCOMPARE(fieldChanges.count(), 0);
     }
 
     void runShowsTheResult() {
-        adapter_->loadSamples();
-        QSignalSpy busy(adapter_.get(), &ReviewControllerAdapter::busyChanged);
-        QSignalSpy result(adapter_.get(), &ReviewControllerAdapter::resultChanged);
+        review_->loadSamples();
+        QSignalSpy busy(review_.get(), &ReviewAdapter::busyChanged);
+        QSignalSpy result(results_.get(), &ResultsAdapter::resultChanged);
         bool busyWhenResultArrived = true;
-        connect(adapter_.get(), &ReviewControllerAdapter::resultChanged, this,
-                [&] { busyWhenResultArrived = adapter_->busy(); });
+        connect(results_.get(), &ResultsAdapter::resultChanged, this,
+                [&] { busyWhenResultArrived = review_->busy(); });
 
         QCOMPARE(runAndWait(), std::optional<bool>(true));
         QCOMPARE(busy.count(), 2);  // set, then cleared with the result
         QCOMPARE(result.count(), 1);
         QVERIFY(!busyWhenResultArrived);  // every property is current when a signal goes out
-        QVERIFY(adapter_->hasResult());
-        QCOMPARE(adapter_->metrics()->count(), 4);
-        QVERIFY(!adapter_->summary().isEmpty());
-        QVERIFY(adapter_->findings()->count() > 0);
-        QCOMPARE(adapter_->findings()->totalCount(), adapter_->findings()->count());
-        QCOMPARE(adapter_->findings()->countLine(), QString());
+        QVERIFY(results_->hasResult());
+        QCOMPARE(results_->metrics()->count(), 4);
+        QVERIFY(!results_->summary().isEmpty());
+        QVERIFY(results_->findings()->count() > 0);
+        QCOMPARE(results_->findings()->totalCount(), results_->findings()->count());
+        QCOMPARE(results_->findings()->countLine(), QString());
 
         int counted = 0;
-        for (const QVariant& count : roleColumn(*adapter_->severityChips(), "count")) counted += count.toInt();
-        QCOMPARE(counted, adapter_->findings()->totalCount());
-        QCOMPARE(roleColumn(*adapter_->severityChips(), "selected").count(true), 0);
+        for (const QVariant& count : roleColumn(*results_->severityChips(), "count")) counted += count.toInt();
+        QCOMPARE(counted, results_->findings()->totalCount());
+        QCOMPARE(roleColumn(*results_->severityChips(), "selected").count(true), 0);
 
-        const auto& rows = *adapter_->rows();
-        QCOMPARE(adapter_->shownTableIndex(), 0);
-        QCOMPARE(adapter_->tableChoices().size(), 1);
-        QCOMPARE(adapter_->tableChoices().first(), rows.title() + QStringLiteral(" (%1)").arg(rows.totalCount()));
+        const auto& rows = *results_->rows();
+        QCOMPARE(results_->shownTableIndex(), 0);
+        QCOMPARE(results_->tableChoices().size(), 1);
+        QCOMPARE(results_->tableChoices().first(), rows.title() + QStringLiteral(" (%1)").arg(rows.totalCount()));
         QVERIFY(rows.count() > 0);
         QCOMPARE(rows.count(), rows.totalCount());
         QCOMPARE(roleValue(rows, 0, "position").toInt(), 0);
@@ -244,66 +252,66 @@ private slots:
     }
 
     void selectionOfTheResultsView() {
-        adapter_->loadSamples();
+        review_->loadSamples();
         QCOMPARE(runAndWait(), std::optional<bool>(true));
-        const QVariantList counts = roleColumn(*adapter_->severityChips(), "count");
-        const int severity = roleValue(*adapter_->findings(), 0, "severity").toInt();
+        const QVariantList counts = roleColumn(*results_->severityChips(), "count");
+        const int severity = roleValue(*results_->findings(), 0, "severity").toInt();
 
-        QSignalSpy filter(adapter_.get(), &ReviewControllerAdapter::severityFilterChanged);
-        adapter_->toggleSeverityFilter(severity);
-        QCOMPARE(adapter_->severityFilter(), severity);
+        QSignalSpy filter(results_.get(), &ResultsAdapter::severityFilterChanged);
+        results_->toggleSeverityFilter(severity);
+        QCOMPARE(results_->severityFilter(), severity);
         QCOMPARE(filter.count(), 1);
-        for (const QVariant& shown : roleColumn(*adapter_->findings(), "severity")) QCOMPARE(shown.toInt(), severity);
-        QCOMPARE(roleColumn(*adapter_->severityChips(), "count"), counts);  // counts ignore the filter
-        QCOMPARE(roleColumn(*adapter_->severityChips(), "selected").count(true), 1);
-        adapter_->toggleSeverityFilter(tallyvane::QmlSeverity::None);  // not a severity: ignored
-        adapter_->toggleSeverityFilter(42);
-        QCOMPARE(adapter_->severityFilter(), severity);
-        adapter_->toggleSeverityFilter(severity);
-        QCOMPARE(adapter_->severityFilter(), int(tallyvane::QmlSeverity::None));
+        for (const QVariant& shown : roleColumn(*results_->findings(), "severity")) QCOMPARE(shown.toInt(), severity);
+        QCOMPARE(roleColumn(*results_->severityChips(), "count"), counts);  // counts ignore the filter
+        QCOMPARE(roleColumn(*results_->severityChips(), "selected").count(true), 1);
+        results_->toggleSeverityFilter(tallyvane::QmlSeverity::None);  // not a severity: ignored
+        results_->toggleSeverityFilter(42);
+        QCOMPARE(results_->severityFilter(), severity);
+        results_->toggleSeverityFilter(severity);
+        QCOMPARE(results_->severityFilter(), int(tallyvane::QmlSeverity::None));
 
-        QSignalSpy query(adapter_.get(), &ReviewControllerAdapter::queryChanged);
-        adapter_->setQuery(QStringLiteral("no row holds this"));
+        QSignalSpy query(results_.get(), &ResultsAdapter::queryChanged);
+        results_->setQuery(QStringLiteral("no row holds this"));
         QCOMPARE(query.count(), 1);
-        QCOMPARE(adapter_->query(), QStringLiteral("no row holds this"));
-        QCOMPARE(adapter_->rows()->totalCount(), 0);
-        QCOMPARE(adapter_->rows()->count(), 0);
-        QCOMPARE(adapter_->rows()->countLine(), QString());
-        QVERIFY(!adapter_->rows()->columns().isEmpty());  // the header row stays
+        QCOMPARE(results_->query(), QStringLiteral("no row holds this"));
+        QCOMPARE(results_->rows()->totalCount(), 0);
+        QCOMPARE(results_->rows()->count(), 0);
+        QCOMPARE(results_->rows()->countLine(), QString());
+        QVERIFY(!results_->rows()->columns().isEmpty());  // the header row stays
 
-        adapter_->selectTable(99);  // past the last table: the last one shows, the search empties
-        QCOMPARE(adapter_->tableIndex(), 99);
-        QCOMPARE(adapter_->shownTableIndex(), adapter_->tableChoices().size() - 1);
-        QCOMPARE(adapter_->query(), QString());
-        QVERIFY(adapter_->rows()->count() > 0);
+        results_->selectTable(99);  // past the last table: the last one shows, the search empties
+        QCOMPARE(results_->tableIndex(), 99);
+        QCOMPARE(results_->shownTableIndex(), results_->tableChoices().size() - 1);
+        QCOMPARE(results_->query(), QString());
+        QVERIFY(results_->rows()->count() > 0);
     }
 
     void editingAnOptionClearsTheResult() {
-        adapter_->loadSamples();
+        review_->loadSamples();
         QCOMPARE(runAndWait(), std::optional<bool>(true));
-        QSignalSpy result(adapter_.get(), &ReviewControllerAdapter::resultChanged);
-        adapter_->setValue(QStringLiteral("change"), QStringLiteral("5"));
+        QSignalSpy result(results_.get(), &ResultsAdapter::resultChanged);
+        review_->setValue(QStringLiteral("change"), QStringLiteral("5"));
         QCOMPARE(result.count(), 1);
-        QVERIFY(!adapter_->hasResult());
-        QCOMPARE(adapter_->metrics()->count(), 0);
-        QCOMPARE(adapter_->findings()->count(), 0);
-        QCOMPARE(adapter_->severityChips()->count(), 0);
-        QCOMPARE(adapter_->rows()->count(), 0);
-        QCOMPARE(adapter_->shownTableIndex(), -1);
+        QVERIFY(!results_->hasResult());
+        QCOMPARE(results_->metrics()->count(), 0);
+        QCOMPARE(results_->findings()->count(), 0);
+        QCOMPARE(results_->severityChips()->count(), 0);
+        QCOMPARE(results_->rows()->count(), 0);
+        QCOMPARE(results_->shownTableIndex(), -1);
         QCOMPARE(fieldRole(QStringLiteral("change"), "value").toString(), QStringLiteral("5"));
 
-        adapter_->startOver();
-        QVERIFY(!adapter_->allInputsLoaded());
+        review_->startOver();
+        QVERIFY(!review_->allInputsLoaded());
         QCOMPARE(fieldRole(QStringLiteral("change"), "value").toString(), QStringLiteral("10"));
         QCOMPARE(fieldRole(QStringLiteral("change"), "editorKey").toString(), QStringLiteral("change-0"));
     }
 
     void failedRunShowsTheSentence() {
-        QSignalSpy error(adapter_.get(), &ReviewControllerAdapter::errorChanged);
+        QSignalSpy error(review_.get(), &ReviewAdapter::errorChanged);
         QCOMPARE(runAndWait(), std::optional<bool>(false));
         QCOMPARE(error.count(), 1);
-        QCOMPARE(adapter_->error(), QStringLiteral("Add the previous payroll first."));
-        QVERIFY(!adapter_->busy());
+        QCOMPARE(review_->error(), QStringLiteral("Add the previous payroll first."));
+        QVERIFY(!review_->busy());
     }
 
     // The file is read off the interface thread unless tasks run inline.
@@ -312,16 +320,16 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = writeFile(dir, QStringLiteral("last month.csv"), "employee,gross\nE1,100\nE2,200\n");
         QVERIFY(loadAndWait(QStringLiteral("prev"), path));
-        QCOMPARE(fileReads.load(), 1);
-        QCOMPARE(fileReadThread.load() == std::this_thread::get_id(), tallyvane::testModeEnabled());
+        QCOMPARE(tableReads.load(), 1);
+        QCOMPARE(tableReadThread.load() == std::this_thread::get_id(), tallyvane::testModeEnabled());
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileSummary").toString(), QStringLiteral("last month.csv · 2 rows"));
-        QCOMPARE(adapter_->error(), QString());
-        QCOMPARE(adapter_->pickedPaths(), std::vector<std::string>{path.toStdString()});
+        QCOMPARE(review_->error(), QString());
+        QCOMPARE(picked_.paths(), std::vector<std::string>{path.toStdString()});
 
         // A file the importer refuses shows its sentence; the slot keeps its table.
         QVERIFY(loadAndWait(QStringLiteral("prev"),
                             writeFile(dir, QStringLiteral("old.xls"), QByteArray("\xD0\xCF\x11\xE0....", 8))));
-        QCOMPARE(adapter_->error(), QStringLiteral("Old .xls files are not supported. Save the file as .xlsx or .csv."));
+        QCOMPARE(review_->error(), QStringLiteral("Old .xls files are not supported. Save the file as .xlsx or .csv."));
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("last month.csv"));
     }
 
@@ -330,16 +338,16 @@ private slots:
         QVERIFY(dir.isValid());
         const QString big = sizedFile(dir, QStringLiteral("big.csv"), 20971520 + 1);
         QCOMPARE(pickRefused(QUrl::fromLocalFile(big)), std::optional(QStringLiteral("The file is larger than 20 MB.")));
-        QCOMPARE(fileReads.load(), 0);
-        QVERIFY(adapter_->pickedPaths().empty());
+        QCOMPARE(tableReads.load(), 0);
+        QVERIFY(picked_.paths().empty());
 
         // Exactly at the limit passes the check and goes to the controller.
         QVERIFY(loadAndWait(QStringLiteral("prev"), sizedFile(dir, QStringLiteral("limit.csv"), 20971520)));
-        QCOMPARE(fileReads.load(), 1);
+        QCOMPARE(tableReads.load(), 1);
     }
 
     void unreadableFileShowsWhyAndKeepsTheSlot() {
-        adapter_->loadSamples();
+        review_->loadSamples();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
@@ -352,11 +360,11 @@ private slots:
         };
         const Row rows[] = {
             {"vanished", QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.csv"))),
-             QStringLiteral("Could not read gone.csv: No such file or directory"), false},
+             QStringLiteral("Could not read gone.csv: No such file or directory."), false},
             {"folder", QUrl::fromLocalFile(dir.filePath(QStringLiteral("folder.csv"))),
              QStringLiteral("Could not read folder.csv: "), true},
             {"not local", QUrl(QStringLiteral("https://example.invalid/a.csv")),
-             QStringLiteral("Could not read a.csv: the address is not a file on this computer"), false},
+             QStringLiteral("Could not read a.csv: the address is not a file on this computer."), false},
         };
         for (const Row& row : rows) {
             const std::optional<QString> message = pickRefused(row.url);
@@ -366,8 +374,8 @@ private slots:
             QVERIFY2(matches, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(row.name), *message)));
         }
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("sample-prev.csv"));
-        QCOMPARE(adapter_->error(), QString());
-        QVERIFY(adapter_->pickedPaths().empty());
+        QCOMPARE(review_->error(), QString());
+        QVERIFY(picked_.paths().empty());
     }
 
     // The rows move to any new list of matches without a reset, whatever it keeps: each step
@@ -418,9 +426,9 @@ private slots:
     // Without the test-mode variable the analysis runs on a worker, and its outcome still
     // arrives on this thread.
     void analysisRunsWhereTheModeSays() {
-        adapter_->loadSamples();
+        review_->loadSamples();
         QThread* deliveredOn = nullptr;
-        connect(adapter_.get(), &ReviewControllerAdapter::runFinished, this,
+        connect(review_.get(), &ReviewAdapter::runFinished, this,
                 [&] { deliveredOn = QThread::currentThread(); });
         QCOMPARE(runAndWait(), std::optional<bool>(true));
         QCOMPARE(deliveredOn, QThread::currentThread());

@@ -1,7 +1,6 @@
 // The Qt platform services that need no server: dispatcher, assets and system locales.
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -10,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/event_loop_dispatcher.h"
 #include "shell/qt/qt_asset_reader.h"
@@ -18,8 +18,11 @@
 
 class ServicesTest : public QObject {
     Q_OBJECT
+    std::optional<tallyvane::testing::WarningRecorder> warnings_;
+
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { warnings_.emplace(); }
+    void cleanup() { tallyvane::testing::expectNoWarnings(warnings_); }
 
     void postsFromOtherThreadsRunOnTheOwningThreadInOrder() {
         tallyvane::EventLoopDispatcher dispatcher;

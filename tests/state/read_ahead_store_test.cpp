@@ -116,14 +116,23 @@ TEST_F(ReadAheadStoreTest, AWriteDropsAnEarlyAnswerNotYetTaken) {
     EXPECT_EQ(afterWrite.value, Answer("ja"));
 }
 
-TEST(ReadAheadStore, AnAnswerAfterTheStoreIsGoneIsHarmless) {
+// The early reads hold their own state, not the store's: an answer that comes after the store
+// is gone still reaches the read that took it, and one that nobody took goes nowhere.
+TEST(ReadAheadStore, AnAnswerAfterTheStoreIsGoneStillReachesItsRead) {
     HeldStore held;
+    held.entries["lang"] = "de";
+    Taken waiting;
     {
         ReadAheadStore store(held);
         store.readAhead("lang");
+        store.read("lang", waiting.done());
+        store.readAhead("other");
     }
+    ASSERT_EQ(held.reads.size(), 2U);
     held.answerNext();
-    SUCCEED();
+    held.answerNext();
+    EXPECT_EQ(waiting.calls, 1);
+    EXPECT_EQ(waiting.value, Answer("de"));
 }
 
 }  // namespace

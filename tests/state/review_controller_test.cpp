@@ -524,6 +524,7 @@ TEST_F(ReviewControllerTest, SeverityFilterTogglesAndNarrowsTheFindings) {
     EXPECT_EQ(titles(), "ABCD");
     h.controller.toggleSeverityFilter(Severity::high);
     EXPECT_EQ(titles(), "AC");
+    EXPECT_EQ(h.controller.visibleFindingPositions(), (std::vector<std::size_t>{0, 2})) << "where the views find them";
     h.controller.toggleSeverityFilter(Severity::medium);
     EXPECT_EQ(titles(), "B");
     h.controller.toggleSeverityFilter(Severity::medium);

@@ -10,15 +10,15 @@ QtObject {
     readonly property string runLabel: I18n.tr("Check payroll")
     readonly property string greeting: I18n.tr("Hello {name}, {name}!", { name: "Mira" })
     readonly property bool ready: Review.allInputsLoaded
-    readonly property bool filterIsNone: Review.severityFilter === Severity.None
-    readonly property bool filterIsHigh: Review.severityFilter === Severity.High
-    readonly property int findingTotal: Review.findings.totalCount
-    readonly property string findingLine: Review.findings.countLine
-    readonly property int rowTotal: Review.rows.totalCount
-    readonly property string rowLine: Review.rows.countLine
-    readonly property string tableTitle: Review.rows.title
-    readonly property var columns: Review.rows.columns
-    readonly property var tableChoices: Review.tableChoices
+    readonly property bool filterIsNone: Results.severityFilter === Severity.None
+    readonly property bool filterIsHigh: Results.severityFilter === Severity.High
+    readonly property int findingTotal: Results.findings.totalCount
+    readonly property string findingLine: Results.findings.countLine
+    readonly property int rowTotal: Results.rows.totalCount
+    readonly property string rowLine: Results.rows.countLine
+    readonly property string tableTitle: Results.rows.title
+    readonly property var columns: Results.rows.columns
+    readonly property var tableChoices: Results.tableChoices
     readonly property bool rightToLeft: Localisation.rightToLeft
     readonly property bool updateAvailable: Update.available
     readonly property string updateMessage: Update.message
@@ -56,7 +56,7 @@ QtObject {
         }
     }
     readonly property Instantiator metricCards: Instantiator {
-        model: Review.metrics
+        model: Results.metrics
         delegate: QtObject {
             required property string label
             required property string value
@@ -67,7 +67,7 @@ QtObject {
         }
     }
     readonly property Instantiator chips: Instantiator {
-        model: Review.severityChips
+        model: Results.severityChips
         delegate: QtObject {
             required property int severity
             required property int count
@@ -76,7 +76,7 @@ QtObject {
         }
     }
     readonly property Instantiator findingCards: Instantiator {
-        model: Review.findings
+        model: Results.findings
         delegate: QtObject {
             required property int severity
             required property string title
@@ -85,7 +85,7 @@ QtObject {
         }
     }
     readonly property Instantiator rowItems: Instantiator {
-        model: Review.rows
+        model: Results.rows
         delegate: QtObject {
             required property int position
             required property var cells
@@ -107,11 +107,11 @@ QtObject {
         Review.setValue("change", size)
         Review.run()
     }
-    function toggleHigh() { Review.toggleSeverityFilter(Severity.High) }
-    function search(text: string) { Review.setQuery(text) }
-    function chooseTable(index: int) { Review.selectTable(index) }
-    function pressPrintableReport() { pendingSave = Review.prepareReportSave() }
-    function pressExportCsv() { pendingSave = Review.prepareCsvSave() }
+    function toggleHigh() { Results.toggleSeverityFilter(Severity.High) }
+    function search(text: string) { Results.setQuery(text) }
+    function chooseTable(index: int) { Results.selectTable(index) }
+    function pressPrintableReport() { pendingSave = Results.prepareReportSave() }
+    function pressExportCsv() { pendingSave = Results.prepareCsvSave() }
     function chooseFile(file: url) {
         pendingSave.write(file, probe)
         pendingSave = null

@@ -28,7 +28,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: Review
+        target: Results
         function onTransientMessage(text: string) {
             TransientMessages.show(text)
         }

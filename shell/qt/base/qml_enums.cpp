@@ -1,4 +1,4 @@
-#include "core/qt/qml_enums.h"
+#include "shell/qt/base/qml_enums.h"
 
 namespace tallyvane {
 

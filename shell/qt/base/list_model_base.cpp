@@ -1,4 +1,4 @@
-#include "shell/qt/list_model_base.h"
+#include "shell/qt/base/list_model_base.h"
 
 namespace tallyvane {
 

@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 #include "core/result.h"
-#include "shell/qt/qt_text.h"
+#include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
 

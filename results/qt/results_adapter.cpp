@@ -1,0 +1,112 @@
+#include "results/qt/results_adapter.h"
+
+#include <QPointer>
+#include <utility>
+#include <vector>
+
+#include "results/report_html.h"
+#include "results/results_view_texts.h"
+#include "results/save_request.h"
+#include "shell/qt/base/face_support.h"
+#include "shell/qt/base/qml_enums.h"
+#include "shell/qt/base/qml_templated_text.h"
+#include "shell/qt/base/qt_text.h"
+
+namespace tallyvane {
+namespace {
+
+[[nodiscard]] QStringList tableChoiceList(const ResultRecord* result) {
+    QStringList choices;
+    if (!result) return choices;
+    for (const ResultTable& table : result->tables) {
+        choices.append(toQString(tableChoiceText(table.title, table.rows.size())));
+    }
+    return choices;
+}
+
+}  // namespace
+
+ResultsAdapter::ResultsAdapter(ReviewController& controller, Dispatcher& dispatcher, const PickedFiles& picked,
+                               QObject* parent)
+    : QObject(parent),
+      controller_(controller),
+      dispatcher_(dispatcher),
+      picked_(picked),
+      toolIcon_(toQString(controller.descriptor().icon)),
+      metrics_(new MetricListModel(this)),
+      severityChips_(new SeverityChipModel(this)),
+      findings_(new FindingListModel(this)),
+      severityFilter_(QmlSeverity::None),
+      rows_(new ResultRowModel(this)) {
+    observerId_ = controller_.addObserver([this] { refresh(); });
+    refresh();
+}
+
+ResultsAdapter::~ResultsAdapter() { controller_.removeObserver(observerId_); }
+
+void ResultsAdapter::refresh() {
+    // Every property is brought up to date before the models move and before any property
+    // is announced, so a handler that reads several of them sees one consistent state.
+    const bool resultChange = controller_.result() != result_;
+    if (resultChange) {
+        result_ = controller_.result();
+        summary_ = result_ ? toQml(result_->translatableSummary) : QVariantMap();
+        tableChoices_ = tableChoiceList(result_.get());
+    }
+    const std::optional<Severity> filter = controller_.severityFilter();
+    const bool filterChange = updateMirrored(severityFilter_, static_cast<int>(toQml(filter)));
+    const bool tableIndexChange = updateMirrored(tableIndex_, controller_.tableIndex());
+    const std::optional<std::size_t> shownTable = controller_.shownTableIndex();
+    const bool shownTableChange = updateMirrored(shownTableIndex_, shownTable ? static_cast<int>(*shownTable) : -1);
+    const bool queryChange = updateMirrored(query_, toQString(controller_.query()));
+
+    if (resultChange) metrics_->show(result_ ? result_->metrics : std::vector<Metric>{});
+    if (resultChange || filterChange) {
+        static const std::vector<Finding> noFindings;
+        severityChips_->show(result_ ? result_->findings : noFindings, filter);
+        findings_->show(result_, controller_.visibleFindingPositions());
+    }
+    // Searching is the one slow query, so it runs only when its inputs changed.
+    if (resultChange || tableIndexChange || shownTableChange || queryChange) {
+        rows_->show(result_, shownTable, controller_.matchingRows());
+    }
+
+    if (resultChange) emit resultChanged();
+    if (filterChange) emit severityFilterChanged();
+    if (tableIndexChange) emit tableIndexChanged();
+    if (shownTableChange) emit shownTableIndexChanged();
+    if (queryChange) emit queryChanged();
+}
+
+void ResultsAdapter::setQuery(const QString& value) { controller_.setQuery(value.toStdString()); }
+
+void ResultsAdapter::selectTable(int index) {
+    controller_.selectTable(index < 0 ? std::nullopt : std::optional<int>(index));
+}
+
+void ResultsAdapter::toggleSeverityFilter(int severity) {
+    if (const auto parsed = severityFromQml(severity)) controller_.toggleSeverityFilter(*parsed);
+}
+
+SaveRequest* ResultsAdapter::makeSaveRequest(OutputToSave output) {
+    QPointer<ResultsAdapter> self(this);
+    auto report = [self](bool, const QString& message) {
+        if (self) emit self->transientMessage(message, kMessageDuration);
+    };
+    // No parent: QML takes ownership of a request it receives and drops it when done.
+    return new SaveRequest(dispatcher_, std::move(output), picked_.paths(), std::move(report));
+}
+
+SaveRequest* ResultsAdapter::prepareReportSave() {
+    if (!controller_.result()) return nullptr;
+    return makeSaveRequest(reportSaveRequest(controller_.result(), controller_.descriptor(), todayLocalDate()));
+}
+
+SaveRequest* ResultsAdapter::prepareCsvSave() {
+    const std::optional<std::size_t> shown = controller_.shownTableIndex();
+    std::optional<OutputToSave> csv;
+    if (shown) csv = csvSaveRequest(controller_.result(), controller_.descriptor(), *shown);
+    return csv ? makeSaveRequest(std::move(*csv)) : nullptr;
+}
+
+}  // namespace tallyvane
