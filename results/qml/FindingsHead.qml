@@ -1,5 +1,5 @@
-// Above the finding cards: the heading "Findings" 16 below the save buttons, and the
-// severity chips 8 below it.
+// Above the finding cards: the heading "Findings" 16 below the save buttons, the severity
+// chips 8 below it and the choice by kind 8 below them.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -21,6 +21,12 @@ Column {
         width: parent.width
         chipModel: Results.severityChips
         onToggleRequested: severity => Results.toggleSeverityFilter(severity)
+        onTabbed: (event, forward) => event.accepted = head.ListView.view.stepFocus(forward)
+    }
+    KindChips {
+        width: parent.width
+        choices: Results.kindChoices
+        onToggleRequested: kind => Results.toggleKindFilter(kind)
         onTabbed: (event, forward) => event.accepted = head.ListView.view.stepFocus(forward)
     }
 }

@@ -61,9 +61,10 @@ ListView {
                                                                          .filter(at => at >= 0)
         const target = forward ? controlEntries.find(at => at > from)
                                : controlEntries.slice().reverse().find(at => at < from)
-        // The focus chain already goes there, or no control entry is left on this side.
-        if (target === undefined || (nextAt >= 0 && (forward ? nextAt <= target && nextAt > from
-                                                             : nextAt >= target && nextAt < from)))
+        // The focus chain stays in this entry or already goes there, or no control entry is
+        // left on this side.
+        if (target === undefined || nextAt === from || (nextAt >= 0 && (forward ? nextAt <= target && nextAt > from
+                                                                                : nextAt >= target && nextAt < from)))
             return false
         positionViewAtIndex(target, ListView.Contain)
         const entry = itemAtIndex(target)

@@ -16,6 +16,8 @@ AbstractButton {
     required property string label
     required property bool selected
     property color dotColour: Theme.onSurfaceVariant
+    // The chips of the choice by kind have no dot.
+    property bool dotShown: true
 
     signal toggleRequested(int severity)
 
@@ -45,6 +47,7 @@ AbstractButton {
         spacing: 8
 
         Rectangle {
+            visible: chip.dotShown
             anchors.verticalCenter: parent.verticalCenter
             width: 10
             height: 10

@@ -17,8 +17,13 @@ ResultRecord madeUpResult(std::size_t size) {
     result.summary = "A made-up result of " + std::to_string(size) + " rows.";
     ResultTable rows{"Rows", {"Row", "Parity"}, {}, {}};
     for (std::size_t i = 0; i < size; ++i) {
-        result.findings.push_back(labelledFinding(static_cast<Severity>(i * 4 / size), "Finding " + std::to_string(i),
-                                                  {"New on payroll", {}}, "Detail of finding " + std::to_string(i)));
+        Finding finding = labelledFinding(static_cast<Severity>(i * 4 / size), "Finding " + std::to_string(i),
+                                          {"New on payroll", {}}, "Detail of finding " + std::to_string(i));
+        // Mostly new employees and pay changes; one in a thousand a shared account, far down.
+        finding.kind = i % 1000 == 999 ? FindingKind::sharedAccount
+                       : i % 2 == 1    ? FindingKind::payChange
+                                       : FindingKind::newEmployee;
+        result.findings.push_back(std::move(finding));
         rows.rows.push_back({"row-" + std::to_string(i), i % 2 == 1 ? "odd" : "even"});
         rows.rowSeverities.push_back(i % 3 == 0 ? std::optional(Severity::high) : std::nullopt);
     }

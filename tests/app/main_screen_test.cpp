@@ -292,6 +292,30 @@ private slots:
         QVERIFY(runFromButton());
     }
 
+    // What the check left out is said beside the summary: no bank column, an unreadable gross pay.
+    void noticesSayWhatTheCheckLeftOut() {
+        QVERIFY(start(kWideWidth));
+        acceptPick(QStringLiteral("prev"), file(QStringLiteral("prev.csv"), kTwoRows));
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool());
+        acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), "employee,gross\nE-1,100\nE-2,n/a\n"));
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        QVERIFY(runFromButton());
+        auto* notices = find(QStringLiteral("noticeList"));
+        QTRY_VERIFY(notices && notices->isVisible());
+        QStringList texts;
+        for (int at = 0; QQuickItem* notice = find(QStringLiteral("notice%1").arg(at)); ++at)
+            texts.append(accessible(notice)->text(QAccessible::Name));
+        QCOMPARE(texts, QStringList({QStringLiteral("No bank account column is chosen, so changed bank accounts and bank "
+                                                    "accounts shared by two people were not checked."),
+                                     QStringLiteral("The gross pay in row 3 of the current payroll could not be read and "
+                                                    "counts as 0.")}));
+
+        // The samples name a bank column and read every amount: no notice.
+        loadSamples();
+        QVERIFY(runFromButton());
+        QTRY_VERIFY(!find(QStringLiteral("noticeList"))->isVisible());
+    }
+
     void runOpensTheResultsScreenOnlyWhenNarrow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("resultsScreen");

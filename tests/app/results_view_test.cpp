@@ -301,19 +301,71 @@ private slots:
         QCOMPARE(firstCells().size(), 7);
         QCOMPARE(entryValues("row", "cells").at(2).toStringList(), entry("row", 2)->property("cells").toStringList());
 
+        QTRY_VERIFY(entry("findingsHead"));  // back in sight
+        medium = item("severityChipMedium");
         click(medium);
         QVERIFY(!medium->property("selected").toBool());
         QCOMPARE(findingTitles().size(), 7);
     }
 
-    // Tab goes from the last chip to the table's controls, below 300 cards that are not
-    // built, and Shift+Tab comes back.
+    // In a result of 9,000 findings, the nine shared accounts lie far beyond the 300 cards
+    // shown: the choice by kind, counted over all findings, brings them up.
+    void kindChoiceReachesEveryKindInALargeResult() {
+        QVERIFY(runWith(9000));
+        const auto kindLabels = [this] {
+            QStringList labels;
+            for (QQuickItem* chip : item("kindChips")->childItems()) {
+                if (chip->objectName().startsWith(QLatin1String("kindChip"))) labels.append(chip->property("label").toString());
+            }
+            return labels;
+        };
+        QCOMPARE(kindLabels(), QStringList({"New 4500", "Pay change 4491", "Shared account 9"}));
+        QCOMPARE(entryRows("finding").size(), 300);
+        QCOMPARE(entry("findingCount")->property("text").toString(),
+                 QStringLiteral("Showing 300 of 9000. The printable report lists them all."));
+
+        QTRY_VERIFY(entry("findingsHead"));
+        click(item("kindChip4"));
+        QTRY_VERIFY(item("kindChip4")->property("selected").toBool());
+        const QStringList titles = findingTitles();
+        QCOMPARE(titles.size(), 9);
+        QCOMPARE(titles.first(), QStringLiteral("Finding 999: New on payroll"));
+        QCOMPARE(titles.last(), QStringLiteral("Finding 8999: New on payroll"));
+        QVERIFY(!entry("findingCount"));
+        // The counts stay those of all findings.
+        QCOMPARE(kindLabels(), QStringList({"New 4500", "Pay change 4491", "Shared account 9"}));
+        QCOMPARE(chipLabels(), QStringList({"High 2250", "Medium 2250", "Low 2250", "Info 2250"}));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item("kindChip4"));
+        QVERIFY(reader && reader->state().checked);
+
+        // With a severity as well, both filters apply; pressing the kind again lifts it.
+        QTRY_VERIFY(entry("findingsHead"));
+        click(item("severityChipInfo"));
+        QTRY_COMPARE(findingTitles().size(), 3);  // 6999, 7999, 8999
+        QTRY_VERIFY(entry("findingsHead"));
+        click(item("kindChip4"));
+        QTRY_COMPARE(entryRows("finding").size(), 300);
+        QVERIFY(!item("kindChip4")->property("selected").toBool());
+    }
+
+    // Tab goes from chip to chip, severities then kinds, and from the last chip to the
+    // table's controls, below 300 cards that are not built, and Shift+Tab comes back.
     void tabStepsOverCardsOutOfSight() {
         QVERIFY(runWith(1000));
-        QQuickItem* lastChip = nullptr;
-        for (QQuickItem* chip : item("severityChips")->childItems()) {
-            if (chip->objectName().startsWith(QLatin1String("severityChip"))) lastChip = chip;
+        QStringList chips;
+        for (const char* row : {"severityChips", "kindChips"}) {
+            for (QQuickItem* chip : item(row)->childItems()) {
+                if (chip->objectName().contains(QLatin1String("Chip"))) chips.append(chip->objectName());
+            }
         }
+        QCOMPARE(chips, QStringList({"severityChipHigh", "severityChipMedium", "severityChipLow", "severityChipInfo",
+                                     "kindChip0", "kindChip2", "kindChip4"}));
+        item("severityChipHigh")->forceActiveFocus(Qt::TabFocusReason);
+        for (qsizetype at = 1; at < chips.size(); ++at) {
+            QTest::keyClick(window_, Qt::Key_Tab);
+            QCOMPARE(window_->activeFocusItem()->objectName(), chips.at(at));
+        }
+        QQuickItem* lastChip = item("kindChip4");
         QVERIFY(lastChip);
         lastChip->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window_, Qt::Key_Tab);
