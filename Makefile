@@ -15,8 +15,18 @@ all: build
 setup:
 	@scripts/setup
 
+# $(call configure_ninja,<build folder>,<cmake arguments>): configures a build folder for Ninja,
+# which finds in a fraction of a second that nothing needs building. CMake cannot change the
+# generator of a folder, so a folder configured with another one (the Makefiles of an earlier
+# checkout) is started afresh.
+define configure_ninja
+	@if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt; then \
+	    echo "$(1) was configured for another generator: building it afresh with Ninja"; rm -rf $(1); fi
+	@cmake -S . -B $(1) -G Ninja $(2) > /dev/null
+endef
+
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=$(WERROR) $(CMAKE_ARGS) > /dev/null
+	$(call configure_ninja,$(BUILD),-DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=$(WERROR) $(CMAKE_ARGS))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -55,8 +65,8 @@ test-package: package
 
 # The core tests built with AddressSanitizer and UndefinedBehaviorSanitizer (-O1 keeps them quick).
 test-asan: setup
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-	    -DTALLYVANE_SANITIZE=ON -DTALLYVANE_DESKTOP=OFF > /dev/null
+	$(call configure_ninja,build-asan,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	    -DTALLYVANE_SANITIZE=ON -DTALLYVANE_DESKTOP=OFF)
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -L core --output-on-failure -j $(JOBS)
@@ -65,9 +75,9 @@ test-asan: setup
 FUZZ_SECONDS ?= 300
 
 fuzz-build: setup
-	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	$(call configure_ninja,build-fuzz,-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
-	    -DTALLYVANE_FUZZ=ON -DTALLYVANE_DESKTOP=OFF -DBUILD_TESTING=OFF > /dev/null
+	    -DTALLYVANE_FUZZ=ON -DTALLYVANE_DESKTOP=OFF -DBUILD_TESTING=OFF)
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 # Open-ended: each target for FUZZ_SECONDS on a scratch corpus (fuzz/corpus-run/) that keeps
@@ -83,7 +93,7 @@ test-fuzz: fuzz-build
 
 bench:
 	@scripts/setup bench
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF > /dev/null
+	$(call configure_ninja,build-bench,-DCMAKE_BUILD_TYPE=Release -DTALLYVANE_BENCH=ON -DBUILD_TESTING=OFF)
 	@cmake --build build-bench -j $(JOBS)
 	@bench/run
 
@@ -98,9 +108,9 @@ WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
 windows-build:
 	@scripts/setup windows
 	@JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DIR)/deps
-	@cmake -S . -B $(WINDOWS_DIR)/build -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
+	$(call configure_ninja,$(WINDOWS_DIR)/build,-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
 	    -DTALLYVANE_WINDOWS_PREFIX=$(WINDOWS_DIR)/deps/prefix -DTALLYVANE_WINEPREFIX=$(WINDOWS_DIR)/wine \
-	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DTALLYVANE_DESKTOP=OFF $(CMAKE_ARGS) > /dev/null
+	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DTALLYVANE_DESKTOP=OFF $(CMAKE_ARGS))
 	@cmake --build $(WINDOWS_DIR)/build -j $(JOBS)
 
 windows: windows-build

@@ -15,13 +15,13 @@ const std::vector<Language>& supportedLanguages() {
         {"id", "Bahasa Indonesia", false},
         {"ja", "日本語", false},
         {"ko", "한국어", false},
-        {"pt", "Português", false},
+        {"pt", "Português (Brasil)", false},
         {"ru", "Русский", false},
         {"sw", "Kiswahili", false},
         {"tr", "Türkçe", false},
         {"ur", "اردو", true},
         {"vi", "Tiếng Việt", false},
-        {"zh", "中文", false},
+        {"zh", "简体中文", false},
     };
     return languages;
 }

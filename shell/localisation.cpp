@@ -1,6 +1,8 @@
 // The process-wide localisation state: the hook, the table, the current language.
 #include "shell/localisation.h"
 
+#include "shell/screen_texts.h"
+
 namespace tallyvane {
 namespace {
 
@@ -13,7 +15,7 @@ void finish(const std::function<void()>& done) {
 }  // namespace
 
 Localisation::Localisation()
-    : hook_(&substitutePlaceholders), table_(std::make_shared<const TranslationTable>()) {}
+    : hook_(&substitutePlaceholders), table_(std::make_shared<const Translations>()) {}
 
 void Localisation::init(LocalisationServices services, std::function<void()> done) {
     hook_ = &translate;
@@ -36,14 +38,14 @@ void Localisation::init(LocalisationServices services, std::function<void()> don
 void Localisation::loadLanguage(const std::string& code, std::function<void()> done) {
     hook_ = &translate;
     const std::string& resolved = resolveLanguage(code).code;
-    TranslationTable table;
+    Translations table;
     if (resolved != "en" && services_.assets) {
         if (const auto text = services_.assets->readText(translationAssetKey(resolved))) {
-            table = parseTranslationTable(*text);
+            table = parseTranslations(*text);
         }
     }
     // The table first, so observers of the language already find the new texts.
-    table_ = std::make_shared<const TranslationTable>(std::move(table));
+    table_ = std::make_shared<const Translations>(std::move(table));
     currentLanguage_.set(resolved);
     finish(done);
 }
@@ -70,6 +72,31 @@ std::string tr(const std::string& text, const PlaceholderValues& values) { retur
 
 std::string translate(const std::string& text, const PlaceholderValues& values) {
     return translateWith(localisation().table(), text, values);
+}
+
+std::string Localisation::translatePlural(const std::string& key, std::uint64_t count,
+                                          const PlaceholderValues& values) const {
+    return translatePluralWith(*table_, currentLanguageCode(), key, count, values);
+}
+
+std::string Localisation::translateTemplated(const std::string& key, const PlaceholderValues& values,
+                                             const PlaceholderValues& shownValues) const {
+    if (const CountedText* counted = findCountedText(key)) {
+        if (const auto count = countIn(values, counted->count)) return translatePlural(key, *count, shownValues);
+    }
+    return hook_(key, shownValues);
+}
+
+std::string trPlural(const std::string& key, std::uint64_t count, const PlaceholderValues& values) {
+    return localisation().translatePlural(key, count, values);
+}
+
+std::string trTemplated(const std::string& key, const PlaceholderValues& values) {
+    return localisation().translateTemplated(key, values, values);
+}
+
+std::string trTemplated(const std::string& key, const PlaceholderValues& values, const PlaceholderValues& shownValues) {
+    return localisation().translateTemplated(key, values, shownValues);
 }
 
 void initLocalisation(LocalisationServices services, std::function<void()> done) {

@@ -6,7 +6,9 @@
 // everything here runs on the interface thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "shell/observable.h"
 #include "shell/placeholders.h"
 #include "shell/platform.h"
+#include "shell/plural_rules.h"
 
 namespace tallyvane {
 
@@ -34,6 +37,17 @@ struct Language {
 
 // English source text -> translated text.
 using TranslationTable = std::unordered_map<std::string, std::string>;
+// The forms of a counted text in one language, by plural category.
+using PluralForms = std::map<PluralCategory, std::string>;
+// English key of a counted text ("{rows} rows") -> its forms.
+using PluralTable = std::unordered_map<std::string, PluralForms>;
+
+// What a Translation file holds: plain texts, and counted texts, whose member is an object of
+// forms by category name: "{rows} rows": {"one": "{rows} Zeile", "other": "{rows} Zeilen"}.
+struct Translations {
+    TranslationTable texts;
+    PluralTable plurals;
+};
 using TranslationHook = std::function<std::string(const std::string& text, const PlaceholderValues& values)>;
 
 // Translation through a given table: the text itself, or for a text without values the key
@@ -44,6 +58,17 @@ using TranslationHook = std::function<std::string(const std::string& text, const
 // The table of a Translation file: every member with a non-empty text value. Empty when
 // the text is not JSON or its top level is not an object.
 [[nodiscard]] TranslationTable parseTranslationTable(std::string_view json);
+// The same table and the plural entries: every member that is an object with at least one
+// non-empty text under a category name ("one", "other"); other members of it are ignored.
+[[nodiscard]] Translations parseTranslations(std::string_view json);
+
+// A counted text through given translations: the form of `count` in the language, its
+// placeholders filled. Without an entry for `key` the English form: the counted text's
+// (screen_texts.h) "one" form for 1, else `key`. For a count of 0, a counted text with a
+// sentence of its own for none is that sentence, translated.
+[[nodiscard]] std::string translatePluralWith(const Translations& translations, std::string_view languageCode,
+                                              const std::string& key, std::uint64_t count,
+                                              const PlaceholderValues& values);
 
 // The language part of a locale tag in its current form ("fr-CA" -> "fr", "in" -> "id").
 [[nodiscard]] std::string languageOfLocale(std::string_view localeTag);
@@ -66,9 +91,17 @@ public:
     [[nodiscard]] Observable<std::string>& currentLanguage() { return currentLanguage_; }
     [[nodiscard]] const std::string& currentLanguageCode() const { return currentLanguage_.get(); }
     [[nodiscard]] bool ready() const { return ready_; }
-    [[nodiscard]] const TranslationTable& table() const { return *table_; }
+    [[nodiscard]] const TranslationTable& table() const { return table_->texts; }
+    [[nodiscard]] const Translations& translations() const { return *table_; }
     [[nodiscard]] const TranslationHook& hook() const { return hook_; }
     void setHook(TranslationHook hook) { hook_ = std::move(hook); }
+
+    // A counted text in the current language (translatePluralWith these translations).
+    [[nodiscard]] std::string translatePlural(const std::string& key, std::uint64_t count,
+                                              const PlaceholderValues& values) const;
+    // A key and values as the core stores them, as trTemplated below.
+    [[nodiscard]] std::string translateTemplated(const std::string& key, const PlaceholderValues& values,
+                                                 const PlaceholderValues& shownValues) const;
 
     // Installs translate, sets ready, keeps the store, reads the saved choice (else detects
     // the system language) and loads that language; `done` runs when it is loaded.
@@ -82,7 +115,7 @@ public:
 
 private:
     TranslationHook hook_;
-    std::shared_ptr<const TranslationTable> table_;
+    std::shared_ptr<const Translations> table_;
     Observable<std::string> currentLanguage_{"en"};
     bool ready_ = false;
     LocalisationServices services_;
@@ -99,6 +132,16 @@ void resetLocalisation();
 [[nodiscard]] std::string tr(const std::string& text, const PlaceholderValues& values = {});
 // The hook's content after start-up: translateWith the process-wide table.
 [[nodiscard]] std::string translate(const std::string& text, const PlaceholderValues& values);
+// A counted text in the current language: translatePluralWith the process-wide translations.
+//     trPlural("{rows} rows", 1, {{"rows", "1"}})  // "1 row" in English, "1 Zeile" in German
+[[nodiscard]] std::string trPlural(const std::string& key, std::uint64_t count, const PlaceholderValues& values = {});
+// A text with its values as the core stores it (a TemplatedText's key and values): trPlural
+// for a counted text whose count placeholder holds a count ("7", "1,204"), else tr. The count
+// is read from `values`; the text is filled with `shownValues` when given (the same values in
+// the language's number format, say), else with `values`.
+[[nodiscard]] std::string trTemplated(const std::string& key, const PlaceholderValues& values);
+[[nodiscard]] std::string trTemplated(const std::string& key, const PlaceholderValues& values,
+                                      const PlaceholderValues& shownValues);
 
 // Shorthands for the process-wide state.
 void initLocalisation(LocalisationServices services, std::function<void()> done = {});

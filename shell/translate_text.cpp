@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "shell/screen_texts.h"
+
 namespace tallyvane {
 namespace {
 
@@ -58,6 +60,20 @@ std::string translateWith(const TranslationTable& table, const std::string& text
         }
     }
     return substitutePlaceholders(text, values);
+}
+
+std::string translatePluralWith(const Translations& translations, std::string_view languageCode,
+                                const std::string& key, std::uint64_t count, const PlaceholderValues& values) {
+    const CountedText* counted = findCountedText(key);
+    if (count == 0 && counted && counted->none) return translateWith(translations.texts, counted->none, values);
+    if (const auto entry = translations.plurals.find(key); entry != translations.plurals.end()) {
+        const PluralForms& forms = entry->second;
+        auto form = forms.find(pluralCategory(languageCode, count));
+        if (form == forms.end()) form = forms.find(PluralCategory::other);
+        if (form != forms.end()) return substitutePlaceholders(form->second, values);
+    }
+    const bool englishOne = counted && pluralCategory("en", count) == PluralCategory::one;
+    return substitutePlaceholders(englishOne ? counted->englishOne : key, values);
 }
 
 }  // namespace tallyvane

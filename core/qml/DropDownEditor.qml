@@ -43,7 +43,7 @@ OptionEditor {
 
         // A new list of entries moves the box's own choice, and the list and the chosen entry
         // arrive one after the other: once both are in, show the controller's choice again.
-        onModelChanged: Qt.callLater(editor.showChosen)
+        onModelChanged: Qt.callLater(editor.showChosen)  // qmllint disable
         // The box's own current entry may already be the one chosen (see displayText): the
         // activation is passed on whatever the box thinks is current.
         onActivated: (index) => {

@@ -6,6 +6,8 @@ import QtQuick.Controls
 import Tallyvane
 
 Pane {
+    id: card
+
     // Draws the outline in the primary colour, e.g. while a file is dragged over the card.
     property bool highlighted: false
 
@@ -13,7 +15,7 @@ Pane {
     background: Rectangle {
         radius: Theme.cardRadius
         color: Theme.surface
-        border.width: parent.highlighted ? 2 : 1
-        border.color: parent.highlighted ? Theme.primary : Theme.outlineVariant
+        border.width: card.highlighted ? 2 : 1
+        border.color: card.highlighted ? Theme.primary : Theme.outlineVariant
     }
 }

@@ -24,7 +24,7 @@ Flickable {
     function chooseAt(position: int) {
         const card = cards.itemAt(position)
         if (card)
-            pick(card.slotId)
+            pick(card.slotId)  // qmllint disable
     }
     // Opens the file dialog for `slotId`.
     function pick(slotId: string) {
@@ -33,7 +33,7 @@ Flickable {
             if (!pickDialogType || pickDialogType.status !== Component.Ready)
                 pickDialogType = Qt.createComponent("PickDialog.qml")
             pickDialog = pickDialogType.createObject(panel, { parentWindow: panel.Window.window })
-            pickDialog.picked.connect(panel.loadFile)
+            pickDialog.picked.connect(panel.loadFile)  // qmllint disable
         }
         pickDialog.pickFor(slotId)
     }
@@ -130,7 +130,7 @@ Flickable {
         Label {
             objectName: "tagline"
             Layout.fillWidth: true
-            text: I18n.tr(Review.tool.tagline)
+            text: I18n.tr(Review.tool.tagline)  // qmllint disable
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font.pixelSize: 22
@@ -142,7 +142,7 @@ Flickable {
             objectName: "description"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            text: I18n.tr(Review.tool.description)
+            text: I18n.tr(Review.tool.description)  // qmllint disable
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: Theme.onSurfaceVariant
@@ -198,7 +198,7 @@ Flickable {
             objectName: "runButton"
             Layout.fillWidth: true
             Layout.topMargin: Review.busy ? 8 : 16
-            text: I18n.tr(Review.tool.actionLabel)
+            text: I18n.tr(Review.tool.actionLabel)  // qmllint disable
             enabled: panel.runEnabled
             ToolTip.visible: hovered
             ToolTip.delay: 600

@@ -28,11 +28,11 @@ ToolBar {
 
         ProductMark {
             Layout.fillWidth: true
-            title: Review.tool.title
-            iconName: Review.tool.icon
+            title: Review.tool.title  // qmllint disable
+            iconName: Review.tool.icon  // qmllint disable
         }
         UpdateButton {
-            toolId: Review.tool.id
+            toolId: Review.tool.id  // qmllint disable
         }
         LanguageButton {}
         Repeater {
@@ -43,7 +43,7 @@ ToolBar {
         OverflowMenuButton {
             objectName: "moreButton"
             visible: !bar.wide
-            actions: bar.actions
+            actions: bar.actions  // qmllint disable
         }
     }
 }

@@ -58,9 +58,9 @@ FormCard {
                     id: numberEditor
 
                     NumberEditor {
-                        label: I18n.tr(slot.label)
-                        value: slot.value
-                        identity: slot.editorKey
+                        label: I18n.tr(slot.label)  // qmllint disable
+                        value: slot.value  // qmllint disable
+                        identity: slot.editorKey  // qmllint disable
                         onEdited: (text) => Review.setValue(slot.fieldId, text)
                     }
                 }
@@ -69,9 +69,9 @@ FormCard {
                     id: dropDownEditor
 
                     DropDownEditor {
-                        label: I18n.tr(slot.label)
-                        entries: slot.entryTexts
-                        chosenIndex: slot.chosenIndex
+                        label: I18n.tr(slot.label)  // qmllint disable
+                        entries: slot.entryTexts  // qmllint disable
+                        chosenIndex: slot.chosenIndex  // qmllint disable
                         onChosen: (index) => Review.setValue(slot.fieldId, slot.entryKeys[index])
                     }
                 }

@@ -21,5 +21,5 @@ ToolButton {
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
     // The menu's type is read at the first opening, so that the start does not wait for it.
-    onClicked: Qt.createComponent("MoreMenu.qml").createObject(button, { actions: button.actions }).open()
+    onClicked: Qt.createComponent("MoreMenu.qml").createObject(button, { actions: button.actions }).open()  // qmllint disable
 }

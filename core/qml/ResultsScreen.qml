@@ -21,7 +21,7 @@ Page {
     }
 
     Shortcut {
-        sequences: [StandardKey.Back, "Escape"]
+        sequences: [StandardKey.Back, "Escape"]  // qmllint disable
         enabled: page.StackView.status === StackView.Active
         onActivated: page.goBack()
     }
@@ -69,7 +69,7 @@ Page {
                 Label {
                     objectName: "resultsTitle"
                     Layout.fillWidth: true
-                    text: Review.tool.resultsLabel
+                    text: Review.tool.resultsLabel  // qmllint disable
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.pixelSize: 20

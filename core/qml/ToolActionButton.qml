@@ -11,7 +11,7 @@ ToolButton {
 
     required property ToolAction modelData
 
-    readonly property bool hasIcon: modelData.icon.source.toString() !== ""
+    readonly property bool hasIcon: String(modelData.icon.source) !== ""
 
     objectName: modelData.objectName + "Button"
     action: modelData

@@ -26,7 +26,7 @@ namespace tallyvane {
 //   chosenIndex  the entry shown as chosen; -1 for none
 //   editorKey    the identity of a number box: the field id, "-" and the number of loaded
 //                tables; when it changes the box starts again from `value`
-class FieldListModel : public ListModelBase {
+class FieldListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Review.fields")

@@ -20,7 +20,7 @@ namespace tallyvane {
 //   rowCount    the table's data rows; 0 while not loaded
 //   fileSummary the card's second line once loaded: "sample-prev.csv · 5 rows" (as it stands)
 //   headerKeys  the table's header keys in column order; empty while not loaded
-class InputListModel : public ListModelBase {
+class InputListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Review.inputs")

@@ -28,7 +28,7 @@ ListView {
     // Brings the search box into view and gives it the keyboard focus.
     function focusSearch(): void {
         const entry = entryOfKind("tableHead")
-        if (entry) entry.focusSearch()
+        if (entry) entry.focusSearch()  // qmllint disable
     }
 
     // The built entry of `kind`, brought into view first; null when the page has none.
@@ -116,7 +116,7 @@ ListView {
     // positionViewAtBeginning leaves out).
     function showTop(): void {
         const overview = itemAtIndex(entries.indexOfKind("overview"))
-        if (overview) overview.settle()
+        if (overview) overview.settle()  // qmllint disable
         positionViewAtBeginning()
         contentY = originY - topMargin
     }

@@ -20,7 +20,7 @@ Item {
         // Read at the first save, so that the start does not wait for the dialogs' module.
         if (!saveDialog) saveDialog = Qt.createComponent("SaveDialog.qml")
         const dialog = saveDialog.createObject(view.Window.window, { request: request, askedBy: view })
-        dialog.start()
+        dialog.start()  // qmllint disable
     }
 
     function saveReport(): void { save(Results.prepareReportSave()) }

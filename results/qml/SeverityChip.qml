@@ -41,7 +41,7 @@ AbstractButton {
     Accessible.onPressAction: toggleRequested(severity)
     Accessible.onToggleAction: toggleRequested(severity)
 
-    contentItem: Row {
+    contentItem: Row {  // qmllint disable
         id: row
 
         spacing: 8

@@ -15,7 +15,7 @@
 
 namespace tallyvane {
 
-class CappedListModel : public ListModelBase {
+class CappedListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ANONYMOUS
 

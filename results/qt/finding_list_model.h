@@ -20,7 +20,7 @@ namespace tallyvane {
 // (what was found, a text for I18n.tr: { key, values }) and detail (the values involved, shown
 // as they stand); title (label, ": " and the change in English, as the exports write it).
 // totalCount: every finding that passes the filter.
-class FindingListModel : public CappedListModel {
+class FindingListModel : public tallyvane::CappedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Results.findings")

@@ -9,7 +9,7 @@
 namespace tallyvane {
 
 // Roles: label (text, to be translated), value (text, shown as it stands), tone (a Tone value).
-class MetricListModel : public ListModelBase {
+class MetricListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Results.metrics")

@@ -24,7 +24,7 @@ namespace tallyvane {
 // Roles: position (the row's position in the whole table), cells (its cells, shown as they
 // stand), severity (a Severity value; Severity.None for an untinted row).
 // totalCount: every row that matches the search.
-class ResultRowModel : public CappedListModel {
+class ResultRowModel : public tallyvane::CappedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Results.rows")

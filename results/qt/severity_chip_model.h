@@ -13,7 +13,7 @@ namespace tallyvane {
 
 // Roles: severity (a Severity value), count (findings of that severity), selected (the
 // filter is this severity), label ("High 3", shown as it stands).
-class SeverityChipModel : public ListModelBase {
+class SeverityChipModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Results.severityChips")

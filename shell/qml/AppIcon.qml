@@ -9,7 +9,8 @@ IconImage {
     property int size: 24
 
     source: Theme.icon(role)
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     width: size
     height: size
     color: Theme.onSurface

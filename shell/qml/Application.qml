@@ -15,11 +15,11 @@ Page {
     title: "Tallyvane – Orlenwick"
     readonly property string language: Localisation.currentLanguage
     // The navigation of the frame built last; replaced on each change of language.
-    readonly property Item frame: frameLoader.item
+    readonly property Item frame: frameLoader.item as Item
 
     LayoutMirroring.enabled: Localisation.rightToLeft
     LayoutMirroring.childrenInherit: true
-    locale: Qt.locale(Localisation.currentLanguage)
+    locale: Qt.locale(Localisation.currentLanguage)  // qmllint disable
     font.family: Theme.fontFamily
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary

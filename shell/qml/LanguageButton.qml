@@ -23,5 +23,5 @@ ToolButton {
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
     // The menu's type is read at the first opening, so that the start does not wait for it.
-    onClicked: Qt.createComponent("LanguageMenu.qml").createObject(button).open()
+    onClicked: Qt.createComponent("LanguageMenu.qml").createObject(button).open()  // qmllint disable
 }

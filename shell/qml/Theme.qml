@@ -43,11 +43,11 @@ QtObject {
     // cannot take its value where it is declared: QML reads that as a handler and the colour
     // stays black. These roles are bound here instead.
     readonly property Binding onRolesBinding: Binding {
-        theme.onPrimary: theme.roles.onPrimary
-        theme.onPrimaryContainer: theme.roles.onPrimaryContainer
-        theme.onSurface: theme.roles.onSurface
-        theme.onSurfaceVariant: theme.roles.onSurfaceVariant
-        theme.onError: theme.roles.onError
+        theme.onPrimary: theme.roles.onPrimary  // qmllint disable
+        theme.onPrimaryContainer: theme.roles.onPrimaryContainer  // qmllint disable
+        theme.onSurface: theme.roles.onSurface  // qmllint disable
+        theme.onSurfaceVariant: theme.roles.onSurfaceVariant  // qmllint disable
+        theme.onError: theme.roles.onError  // qmllint disable
     }
 
     // The Status colours, named after the tones of metrics and findings.

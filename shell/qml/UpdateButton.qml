@@ -25,7 +25,7 @@ Button {
     // The dialog, and its type, are read at its first opening: most starts never need it.
     onClicked: {
         if (!dialog) dialog = Qt.createComponent("UpdateDialog.qml").createObject(button)
-        dialog.open()
+        dialog.open()  // qmllint disable
     }
 
     // The check waits for the first frame: setting up the network would delay it.

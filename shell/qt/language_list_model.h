@@ -9,7 +9,7 @@ namespace tallyvane {
 
 // Roles: code ("de"), nativeName ("Deutsch", never translated), rightToLeft, current (the
 // language in use; the menu's check mark).
-class LanguageListModel : public ListModelBase {
+class LanguageListModel : public tallyvane::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read it from Localisation.languages")

@@ -237,7 +237,8 @@ private slots:
     }
 
     // In another language a card shows the employee's label as it stands, ": " and the change
-    // translated; the summary is translated whole, its numbers as they are in English.
+    // translated; the summary is translated whole, in the form of its count of changes, its
+    // numbers in the language's format.
     void findingsAndSummaryInAnotherLanguage() {
         const QString german = QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json");
         harness_->chooseLanguage("de", fileBytes(german).toStdString());
@@ -245,19 +246,19 @@ private slots:
         QCOMPARE(findingTitles(), QStringList({"E-03 Lio Marsh: Bankkonto geändert",
                                                "E-01 Mira Castell: Bankkonto geteilt mit E-06 Sela Brandt",
                                                "E-06 Sela Brandt: Bankkonto geteilt mit E-01 Mira Castell",
-                                               "E-06 Sela Brandt: Neu in der Lohnabrechnung",
-                                               "E-07 Ulla Fenn: Neu in der Lohnabrechnung",
-                                               "E-02 Tobin Reyes: Bruttolohn gestiegen (20.0%)",
-                                               "E-04 Ines Valko: Nicht mehr in der Lohnabrechnung"}));
+                                               "E-06 Sela Brandt: Neueintritt",
+                                               "E-07 Ulla Fenn: Neueintritt",
+                                               u"E-02 Tobin Reyes: Bruttolohn gestiegen (20,0\u00A0%)"_qs,
+                                               "E-04 Ines Valko: Austritt"}));
         QCOMPARE(card(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card(0));
         QVERIFY(reader);
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("High: E-03 Lio Marsh: Bankkonto geändert"));
         QVERIFY(entry("overview"));
         QCOMPARE(text("summaryText"),
-                 QStringLiteral("Die Bruttolohnsumme hat sich von 745,000.00 auf 907,000.00 geändert. 7 Änderungen sind "
-                                "zu prüfen: neue und ausgeschiedene Mitarbeiter, Lohnänderungen über 10%, geänderte "
-                                "Bankkonten und Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
+                 QStringLiteral("Die Bruttolohnsumme hat sich von 745.000,00 auf 907.000,00 geändert. 7 Änderungen sind "
+                                "zu prüfen: Ein- und Austritte, Lohnänderungen über 10\u00A0%, geänderte Bankkonten und "
+                                "Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
                                 "Scheinmitarbeiter)."));
 
         // In a right-to-left language the shown title starts with a right-to-left mark, so that

@@ -3,6 +3,8 @@
 Translation file that it must name."""
 
 import json
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -25,13 +27,21 @@ SOURCES = {
         '/* tr("In a block comment") */\n'
         '// tr-key: "Up {n}%"\n'
         '//     // tr-key: "An example inside a comment"\n'),
+    "shell/plural_rules.cpp": '{"en", oneForOne, "one other"},\n{"de", oneForOne, "one other"},\n',
+    "results/qml/Count.qml": 'Label { text: I18n.trPlural("{n} rows", count, { n: count }) }\n',
+    "results/texts.h": 'constexpr CountedText kMore{translatablePlural("{count} more"), "{count} more", "count"};\n',
     "tests/probe.qml": 'Label { text: I18n.tr("Only a test") }\n',
     "build-x/CMakeCache.txt": "",
     "build-x/qml/Card.qml": 'Label { text: I18n.tr("A built copy") }\n',
+    "core/build/CMakeCache.txt": "",
+    "core/build/qml/Card.qml": 'Label { text: I18n.tr("A built copy inside a layer") }\n',
+    "deps/src/library.cpp": 'const char* text = tr("Another project\'s text");\n',
 }
 
 TEXTS = ["Back", "It's step {n}", 'Line one.\nSay "Sample".', "Two pieces", "Up {n}%"]
-COMPLETE = {text: text.upper().replace("{N}", "{n}") for text in TEXTS}
+PLURALS = {"{n} rows": {"one": "eine Zeile", "other": "{n} Zeilen"},
+           "{count} more": {"one": "{count} weiterer", "other": "{count} weitere"}}
+COMPLETE = {**{text: text.upper().replace("{N}", "{n}") for text in TEXTS}, **PLURALS}
 
 
 class CheckTranslationsTest(unittest.TestCase):
@@ -54,9 +64,27 @@ class CheckTranslationsTest(unittest.TestCase):
 
     def test_finds_literal_texts_of_tr_translatable_and_key_comments_only(self):
         scan = check_translations.extract_texts(self.root)
-        self.assertEqual(sorted(scan.texts), sorted(TEXTS))
+        self.assertEqual(sorted(scan.texts), sorted(TEXTS + list(PLURALS)))
+        self.assertEqual(scan.plurals, set(PLURALS))
         self.assertEqual(scan.texts["Back"], "core/qml/Card.qml:2")
         self.assertEqual(scan.texts["Up {n}%"], "compare/tool.cpp:7")
+        self.assertEqual(scan.problems, [])
+
+    def test_in_a_git_checkout_reads_the_files_git_tracks_or_would_track(self):
+        if shutil.which("git") is None:
+            self.skipTest("git is not installed")
+        def git(*arguments):
+            subprocess.run(["git", "-C", str(self.root), *arguments], check=True, capture_output=True)
+        git("init", "-q")
+        self.write(".gitignore", "/build-x/\n/core/build/\n/core/qml/Ignored.qml\n")
+        git("add", "--", ".gitignore", "shell", "compare", "tests", "deps", "core/qml/Card.qml")
+        self.write("core/qml/New.qml", 'Label { text: I18n.tr("Not yet added") }\n')
+        self.write("core/qml/Ignored.qml", 'Label { text: I18n.tr("Ignored") }\n')
+        self.write("core/qml/Gone.qml", 'Label { text: I18n.tr("Deleted") }\n')
+        git("add", "--", "core/qml/Gone.qml")
+        (self.root / "core/qml/Gone.qml").unlink()
+        scan = check_translations.extract_texts(self.root)
+        self.assertEqual(sorted(scan.texts), sorted(TEXTS + list(PLURALS) + ["Not yet added"]))
         self.assertEqual(scan.problems, [])
 
     def test_a_complete_file_passes(self):
@@ -81,6 +109,19 @@ class CheckTranslationsTest(unittest.TestCase):
              f'{de}: has no translation for "Back" (an empty or non-text value)'),
             ("non-text translation", {**COMPLETE, "Back": {"text": "ZURÜCK"}},
              f'{de}: has no translation for "Back" (an empty or non-text value)'),
+            ("counted text as a plain text", {**COMPLETE, "{n} rows": "{n} Zeilen"},
+             f'{de}: "{{n}} rows" is a counted text: its translation must be an object of plural forms (one, other)'),
+            ("missing plural form", {**COMPLETE, "{n} rows": {"other": "{n} Zeilen"}},
+             f'{de}: the translation of "{{n}} rows" lacks the plural form "one"'),
+            ("plural form the language does not use", {**COMPLETE, "{n} rows": {**PLURALS["{n} rows"], "few": "x"}},
+             f'{de}: the translation of "{{n}} rows" has the plural form "few", which the language does not use '
+             f'(it uses one, other)'),
+            ("empty plural form", {**COMPLETE, "{n} rows": {"one": "", "other": "{n} Zeilen"}},
+             f'{de}: the plural form "one" of "{{n}} rows" is empty or not a text'),
+            ("plural form of many counts drops the count", {**COMPLETE, "{n} rows": {"one": "eine", "other": "Zeilen"}},
+             f'{de} (other): the translation of "{{n}} rows" drops {{n}}'),
+            ("plural form adds a placeholder", {**COMPLETE, "{n} rows": {"one": "{m} Zeile", "other": "{n} Zeilen"}},
+             f'{de} (one): the translation of "{{n}} rows" adds {{m}}'),
         ]
         for name, table, *expected in cases:
             with self.subTest(name):
@@ -99,6 +140,20 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertEqual(self.problems(), [
             "assets/l10n/de.json: missing",
             "assets/l10n/en.json: no supported language other than English has this code"])
+
+    def test_each_language_needs_the_forms_of_its_own_rule(self):
+        self.write("shell/languages.cpp", '{"en", "English", false},\n{"de", "Deutsch", false},\n'
+                                          '{"ru", "Русский", false},\n')
+        self.write("shell/plural_rules.cpp", '{"de", oneForOne, "one other"},\n{"ru", russian, "one few many"},\n')
+        self.write("assets/l10n/de.json", json.dumps(COMPLETE))
+        russian = {**COMPLETE, "{n} rows": {"one": "{n} строка", "few": "{n} строки", "many": "{n} строк"},
+                   "{count} more": {"one": "ещё {count}", "few": "ещё {count}", "many": "ещё {count}"}}
+        self.write("assets/l10n/ru.json", json.dumps(russian, ensure_ascii=False))
+        self.assertEqual(self.problems(), [])
+        self.write("assets/l10n/ru.json", json.dumps(COMPLETE))
+        self.assertIn('assets/l10n/ru.json: the translation of "{n} rows" lacks the plural form "few"', self.problems())
+        self.write("shell/plural_rules.cpp", '{"de", oneForOne, "one other"},\n')
+        self.assertIn("shell/plural_rules.cpp: no plural categories for the language ru", self.problems())
 
     def test_a_text_glued_from_pieces_in_a_tr_call_fails(self):
         self.write("core/qml/Glued.qml", 'Label { text: I18n.tr("Showing " + count) }\n')

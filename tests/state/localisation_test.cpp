@@ -6,6 +6,7 @@
 
 #include "fake_services.h"
 #include "shell/localisation.h"
+#include "shell/screen_texts.h"
 
 namespace tallyvane {
 namespace {
@@ -26,6 +27,9 @@ TEST(SupportedLanguages, SeventeenInMenuOrderWithEnglishAsFallback) {
     EXPECT_EQ(resolveLanguage("de").nativeName, "Deutsch");
     EXPECT_EQ(resolveLanguage("vi").nativeName, "Tiếng Việt");
     EXPECT_EQ(resolveLanguage("ar").nativeName, "العربية");
+    // The files are Brazilian Portuguese and Simplified Chinese, and the menu says so.
+    EXPECT_EQ(resolveLanguage("pt").nativeName, "Português (Brasil)");
+    EXPECT_EQ(resolveLanguage("zh").nativeName, "简体中文");
     for (const char* unsupported : {"DE", "xx", "", "en-US"}) {
         EXPECT_EQ(resolveLanguage(unsupported).code, "en") << unsupported;
     }
@@ -111,6 +115,80 @@ TEST(ParseTranslationTable, KeepsNonEmptyTextMembersOfATopLevelObject) {
         {"empty", ""},
     };
     for (const auto& row : broken) EXPECT_TRUE(parseTranslationTable(row.json).empty()) << row.name;
+}
+
+TEST(ParseTranslations, KeepsPluralEntriesByCategoryBesideThePlainTexts) {
+    const Translations translations = parseTranslations(
+        R"({"Update": "Aktualisieren", "{rows} rows": {"one": "{rows} Zeile", "other": "{rows} Zeilen", "lots": "x"},
+            "Only empty forms": {"one": "", "other": 2}, "Plain": "Schlicht"})");
+    EXPECT_EQ(translations.texts, (TranslationTable{{"Update", "Aktualisieren"}, {"Plain", "Schlicht"}}));
+    EXPECT_EQ(translations.plurals,
+              (PluralTable{{"{rows} rows", {{PluralCategory::one, "{rows} Zeile"}, {PluralCategory::other, "{rows} Zeilen"}}}}));
+    EXPECT_TRUE(parseTranslations(R"(["x"])").plurals.empty());
+}
+
+TEST(TranslatePluralWith, PicksTheFormOfTheCountInTheLanguage) {
+    Translations arabic;
+    arabic.plurals["{file} · {rows} rows"] = {{PluralCategory::zero, "{file} · لا صفوف"},
+                                               {PluralCategory::one, "{file} · صف واحد"},
+                                               {PluralCategory::two, "{file} · صفان"},
+                                               {PluralCategory::few, "{file} · {rows} صفوف"},
+                                               {PluralCategory::many, "{file} · {rows} صفًا"},
+                                               {PluralCategory::other, "{file} · {rows} صف"}};
+    Translations german;
+    german.plurals["{file} · {rows} rows"] = {{PluralCategory::other, "{file} · {rows} Zeilen"}};
+    struct Case {
+        const char* name;
+        const Translations& translations;
+        const char* language;
+        std::uint64_t count;
+        std::string expected;
+    };
+    const Translations english;
+    const Case cases[] = {
+        {"English one", english, "en", 1, "a.csv · 1 row"},
+        {"English other", english, "en", 0, "a.csv · 0 rows"},
+        {"Arabic zero", arabic, "ar", 0, "a.csv · لا صفوف"},
+        {"Arabic two", arabic, "ar", 2, "a.csv · صفان"},
+        {"Arabic few", arabic, "ar", 3, "a.csv · 3 صفوف"},
+        {"Arabic many", arabic, "ar", 11, "a.csv · 11 صفًا"},
+        {"Arabic other", arabic, "ar", 100, "a.csv · 100 صف"},
+        {"a missing form falls back to other", german, "de", 1, "a.csv · 1 Zeilen"},
+        {"a missing entry falls back to English", english, "fr", 1, "a.csv · 1 row"},
+    };
+    for (const Case& c : cases) {
+        const PlaceholderValues values = {{"file", "a.csv"}, {"rows", std::to_string(c.count)}};
+        EXPECT_EQ(translatePluralWith(c.translations, c.language, "{file} · {rows} rows", c.count, values), c.expected)
+            << c.name;
+    }
+}
+
+TEST(TranslatePluralWith, NoChangesAtAllHaveASentenceOfTheirOwn) {
+    const PlaceholderValues values = {{"previous", "1.00"}, {"current", "2.00"}, {"changes", "0"}, {"threshold", "10"}};
+    Translations german;
+    german.texts[kSummary.none] = "Von {previous} auf {current}; nichts über {threshold} %.";
+    EXPECT_EQ(translatePluralWith(german, "de", kSummary.key, 0, values), "Von 1.00 auf 2.00; nichts über 10 %.");
+    EXPECT_EQ(translatePluralWith({}, "en", kSummary.key, 0, values).substr(0, 70),
+              "Gross payroll went from 1.00 to 2.00. No changes need a look: no new o");
+    const PlaceholderValues one = {{"previous", "1.00"}, {"current", "2.00"}, {"changes", "1"}, {"threshold", "10"}};
+    EXPECT_NE(translatePluralWith({}, "en", kSummary.key, 1, one).find(" 1 change needs a look: "), std::string::npos);
+}
+
+TEST(TrTemplated, ChoosesTheFormByTheCountPlaceholderOfACountedText) {
+    resetLocalisation();
+    EXPECT_EQ(trTemplated("{file} · {rows} rows", {{"file", "a.csv"}, {"rows", "1"}}), "a.csv · 1 row");
+    EXPECT_EQ(trTemplated("{file} · {rows} rows", {{"file", "a.csv"}, {"rows", "1,001"}}), "a.csv · 1,001 rows");
+    // Not a count: the text as tr gives it.
+    EXPECT_EQ(trTemplated("{file} · {rows} rows", {{"file", "a.csv"}, {"rows", "x"}}), "a.csv · x rows");
+    EXPECT_EQ(trTemplated("Version {v}", {{"v", "1"}}), "Version 1");
+}
+
+TEST(CountIn, ReadsCountsAsTheCoreWritesThem) {
+    const PlaceholderValues values = {{"a", "7"}, {"b", "1,204"}, {"c", "-1"}, {"d", "2.5"}, {"e", ""}, {"f", ",1"}};
+    EXPECT_EQ(countIn(values, "a"), 7u);
+    EXPECT_EQ(countIn(values, "b"), 1204u);
+    for (const char* name : {"c", "d", "e", "f", "missing"}) EXPECT_FALSE(countIn(values, name)) << name;
+    EXPECT_FALSE(countIn({{"a", "99999999999999999999999"}}, "a"));
 }
 
 TEST(DetectSystemLanguage, TakesTheFirstSupportedLanguagePart) {

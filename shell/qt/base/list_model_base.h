@@ -11,6 +11,9 @@
 
 namespace tallyvane {
 
+// Subclasses name it, and each other, with the namespace (public tallyvane::ListModelBase):
+// Qt 6.4's type registrar finds a base class only by its full name, and without it the QML
+// tooling knows none of the base's properties.
 class ListModelBase : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
