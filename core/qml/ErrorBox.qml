@@ -11,6 +11,9 @@ Rectangle {
 
     // The sentence to show.
     required property string message
+    // Which payroll it is about, translated already ("Current payroll"), shown above it; empty
+    // when it is about no one file.
+    property string source
 
     readonly property color tone: Theme.status.bad
 
@@ -24,7 +27,7 @@ Rectangle {
     // The form gives it the keyboard focus when a run is refused; Tab moves on from it.
     activeFocusOnTab: false
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: message
+    Accessible.name: source ? source + ": " + message : message
     Accessible.focusable: true
     Accessible.focused: activeFocus
 
@@ -41,13 +44,28 @@ Rectangle {
             size: 20
             color: box.tone
         }
-        Label {
-            objectName: "errorText"
+        ColumnLayout {
             Layout.fillWidth: true
-            text: box.message
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: Theme.onSurface
+            spacing: 2
+
+            Label {
+                objectName: "errorSource"
+                Layout.fillWidth: true
+                visible: box.source !== ""
+                text: box.source
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                font.weight: Font.DemiBold
+                color: Theme.onSurface
+            }
+            Label {
+                objectName: "errorText"
+                Layout.fillWidth: true
+                text: box.message
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                color: Theme.onSurface
+            }
         }
     }
 }

@@ -17,8 +17,13 @@ Flickable {
     // second file, Ctrl+Enter presses the run button.
     property bool shortcutsEnabled: true
 
+    // Whether the form offers the way to the result (the narrow layout, with a result).
+    property bool resultsOffered: false
+
     // The user pressed the run button.
     signal runRequested()
+    // The user asked for the result.
+    signal resultsRequested()
 
     // Opens the file dialog for the slot at `position` in the tool's order.
     function chooseAt(position: int) {
@@ -26,7 +31,7 @@ Flickable {
         if (card)
             pick(card.slotId)  // qmllint disable
     }
-    // Opens the file dialog for `slotId`.
+    // Opens the file dialog for `slotId`, titled with the slot's label ("Previous payroll").
     function pick(slotId: string) {
         if (!pickDialog) {
             // A type not read yet, or still being read, is read to the end at once.
@@ -35,7 +40,13 @@ Flickable {
             pickDialog = pickDialogType.createObject(panel, { parentWindow: panel.Window.window })
             pickDialog.picked.connect(panel.loadFile)  // qmllint disable
         }
-        pickDialog.pickFor(slotId)
+        let label = ""
+        for (let i = 0; i < cards.count; ++i) {
+            const card = cards.itemAt(i)
+            if (card && card.slotId === slotId)  // qmllint disable
+                label = I18n.tr(card.label)  // qmllint disable
+        }
+        pickDialog.pickFor(slotId, label)  // qmllint disable
     }
     function readPickDialogType() {
         if (!pickDialogType)
@@ -112,8 +123,8 @@ Flickable {
     }
     Connections {
         target: Review
-        function onErrorChanged() { if (Review.error !== "") Qt.callLater(panel.showError, false) }
-        function onRunFinished(succeeded: bool) { if (!succeeded) Qt.callLater(panel.showError, true) }
+        function onErrorChanged() { if (Review.error !== "") Qt.callLater(panel.showError, false) }  // qmllint disable
+        function onRunFinished(succeeded: bool) { if (!succeeded) Qt.callLater(panel.showError, true) }  // qmllint disable
     }
 
     ColumnLayout {
@@ -183,6 +194,7 @@ Flickable {
             Layout.topMargin: 12
             visible: Review.error !== ""
             message: Review.error
+            source: Review.errorSource ? I18n.tr(Review.errorSource) : ""
         }
 
         ProgressBar {
@@ -204,6 +216,14 @@ Flickable {
             ToolTip.delay: 600
             ToolTip.text: runShortcut.nativeText
             onClicked: panel.runRequested()
+        }
+        FormButton {
+            objectName: "showResultsButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            visible: panel.resultsOffered
+            text: I18n.tr("Show results")
+            onClicked: panel.resultsRequested()
         }
 
         PrivacyNote {

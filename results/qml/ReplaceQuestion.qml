@@ -40,16 +40,16 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        standardButtons: DialogButtonBox.Cancel
+        standardButtons: DialogButtonBox.Cancel  // qmllint disable
 
         Button {
             objectName: "replaceButton"
             text: I18n.tr("Replace")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole  // qmllint disable
         }
     }
 
     // Enter right away keeps the file: the focus starts on "Cancel".
-    onOpened: footer.standardButton(DialogButtonBox.Cancel).forceActiveFocus()
+    onOpened: footer.standardButton(DialogButtonBox.Cancel).forceActiveFocus()  // qmllint disable
     onAccepted: confirmed(file)
 }

@@ -29,7 +29,7 @@ FileDialog {
         open()
         if (!request.usesQtOwnDialog(dialog))
             return
-        ownDialog = ownDialogType.createObject(dialog.parentWindow.contentItem, { request: dialog.request })
+        ownDialog = ownDialogType.createObject(dialog.parentWindow.contentItem, { request: dialog.request })  // qmllint disable
         ownDialog.chosen.connect(dialog.write)
         ownDialog.rejected.connect(dialog.destroy)
         // Closed before a frame shows it; only the program's own appears.
@@ -56,7 +56,7 @@ FileDialog {
     onAccepted: {
         const file = request.withDefaultExtension(selectedFile)
         if (file !== selectedFile && request.exists(file) && !request.isCheckedPayroll(file))
-            replaceQuestion.createObject(dialog.parentWindow.contentItem, {}).ask(file, decodeURIComponent(file.toString().split("/").pop()))
+            replaceQuestion.createObject(dialog.parentWindow.contentItem, {}).ask(file, decodeURIComponent(file.toString().split("/").pop()))  // qmllint disable
         else
             write(file)
     }

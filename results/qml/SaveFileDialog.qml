@@ -33,9 +33,9 @@ Dialog {
 
     // Saves under the typed name, opens the folder it names, or asks before replacing.
     function save() {
-        const place = request.typedFile(folder, nameBox.text, false)
-        if (place.toString() === "")
+        if (nameBox.text.trim() === "")
             return
+        const place = request.typedFile(folder, nameBox.text, false)
         if (dialog.request.isFolder(place)) {
             folder = place
             nameBox.text = ""
@@ -60,7 +60,8 @@ Dialog {
         nameBox.select(0, dot > 0 ? dot : nameBox.text.length)
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
 
         RowLayout {
@@ -156,12 +157,12 @@ Dialog {
 
             Layout.fillWidth: true
             padding: 0
-            standardButtons: DialogButtonBox.Save | DialogButtonBox.Cancel
+            standardButtons: DialogButtonBox.Save | DialogButtonBox.Cancel  // qmllint disable
             // Kept inside the content: a box in the footer would close the dialog on "Save"
             // before a folder or a replacement is dealt with.
             onAccepted: dialog.save()
             onRejected: dialog.reject()
-            Component.onCompleted: standardButton(DialogButtonBox.Save).objectName = "saveButton"
+            Component.onCompleted: standardButton(DialogButtonBox.Save).objectName = "saveButton"  // qmllint disable
         }
     }
 

@@ -4,7 +4,7 @@
 set(TALLYVANE_RESULTS_QML
   CountLine EmptyState FindingCard FindingEntry FindingsHead KindChips MetricCard MetricGrid NoticeList OutputButton
   OutputButtons ReplaceQuestion ResultRow ResultStyle ResultsOverview ResultsPage ResultsView SaveDialog SaveFileDialog SearchBox
-  SectionHeading SeverityChip SeverityChips SideRow SummaryText TableChooser TableColumns TableEnd
+  SectionHeading SeverityChip SeverityChips SideRow SidewaysBar SummaryText TableChooser TableColumns TableEnd
   TableHead TableHeaderRow TableHeading
 )
 list(TRANSFORM TALLYVANE_RESULTS_QML PREPEND results/qml/)

@@ -16,9 +16,8 @@ inline std::atomic<int> madeUpSize = -1;
 // The payroll tool whose analysis follows madeUpSize. A made-up result of n has three
 // metrics, n findings in rank order (a quarter of each severity, titled "Finding <i>"; the
 // even ones of the kind new employee, the odd ones pay changes, every thousandth a shared
-// account),
-// and two tables: "Rows" with n rows "row-<i>" and "odd" or "even", every third one
-// high, and "Other" with one row.
+// account), and two tables: "Rows" with n rows "row-<i>", "odd" or "even", two long notes
+// and "end <i>", every third one high, and "Other" with one row.
 [[nodiscard]] const ToolDescriptor& madeUpTool();
 
 }  // namespace tallyvane::testing

@@ -15,6 +15,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -300,20 +301,34 @@ private slots:
         acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), "employee,gross\nE-1,100\nE-2,n/a\n"));
         QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
         QVERIFY(runFromButton());
-        auto* notices = find(QStringLiteral("noticeList"));
-        QTRY_VERIFY(notices && notices->isVisible());
-        QStringList texts;
-        for (int at = 0; QQuickItem* notice = find(QStringLiteral("notice%1").arg(at)); ++at)
-            texts.append(accessible(notice)->text(QAccessible::Name));
-        QCOMPARE(texts, QStringList({QStringLiteral("No bank account column is chosen, so changed bank accounts and bank "
-                                                    "accounts shared by two people were not checked."),
-                                     QStringLiteral("The gross pay in row 3 of the current payroll could not be read and "
-                                                    "counts as 0.")}));
+        // The notices of the overview on show (the page may hold others in reserve, hidden).
+        const auto shownNotices = [this] {
+            QStringList texts;
+            QList<QQuickItem*> lists;
+            const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == QLatin1String("noticeList")) lists.append(item);
+                for (QQuickItem* child : item->childItems()) collect(child);
+            };
+            collect(find(QStringLiteral("resultsArea")));
+            for (QQuickItem* list : lists) {
+                if (!list->isVisible()) continue;
+                for (QQuickItem* notice : list->childItems()) {
+                    if (notice->objectName().startsWith(QLatin1String("notice")))
+                        texts.append(accessible(notice)->text(QAccessible::Name));
+                }
+            }
+            return texts;
+        };
+        QTRY_COMPARE(shownNotices(),
+                     QStringList({QStringLiteral("No bank account column is chosen, so changed bank accounts and bank "
+                                                 "accounts shared by two people were not checked."),
+                                  QStringLiteral("The gross pay in row 3 of the current payroll could not be read and "
+                                                 "counts as 0.")}));
 
         // The samples name a bank column and read every amount: no notice.
         loadSamples();
         QVERIFY(runFromButton());
-        QTRY_VERIFY(!find(QStringLiteral("noticeList"))->isVisible());
+        QTRY_COMPARE(shownNotices(), QStringList());
     }
 
     void runOpensTheResultsScreenOnlyWhenNarrow_data() {
@@ -345,14 +360,50 @@ private slots:
         QVERIFY(find(QStringLiteral("mainScreen"))->isVisible());
     }
 
+    // A window narrowed with a result on screen opens the results screen; back on the form,
+    // the result is offered until it is gone.
+    void narrowingWithAResultKeepsItInReach() {
+        QVERIFY(start(kWideWidth));
+        view_->resize(kNarrowWidth, view_->height());  // without a result: the form alone
+        QTRY_VERIFY(!find(QStringLiteral("mainScreen"))->property("wide").toBool());
+        QCOMPARE(navigationDepth(), 1);
+        view_->resize(kWideWidth, view_->height());
+        QTRY_VERIFY(find(QStringLiteral("mainScreen"))->property("wide").toBool());
+        loadSamples();
+        QVERIFY(runFromButton());
+        QCOMPARE(navigationDepth(), 1);
+
+        view_->resize(kNarrowWidth, view_->height());
+        QTRY_COMPARE(navigationDepth(), 2);
+        QVERIFY(find(QStringLiteral("resultsScreen"))->findChild<QQuickItem*>(QStringLiteral("resultsArea")));
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(navigationDepth(), 1);
+        auto* showResults = find(QStringLiteral("showResultsButton"));
+        QVERIFY(showResults && showResults->isVisible());
+        QCOMPARE(text(showResults), QStringLiteral("Show results"));
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
+        click(showResults);
+        QTRY_COMPARE(navigationDepth(), 2);
+
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(navigationDepth(), 1);
+        (void)evaluate(QStringLiteral("Review.startOver()"));
+        QTRY_VERIFY(!find(QStringLiteral("showResultsButton"))->isVisible());
+    }
+
     void errorBoxShowsTheFailureAsItStands_data() {
         QTest::addColumn<QByteArray>("previous");
         QTest::addColumn<QByteArray>("current");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("import error") << QByteArray() << QByteArray(kTwoRows) << QStringLiteral("The file is empty.");
+        QTest::addColumn<QString>("source");  // the payroll it concerns, named above the sentence
+        QTest::newRow("import error") << QByteArray() << QByteArray(kTwoRows) << QStringLiteral("The file is empty.")
+                                      << QStringLiteral("Previous payroll");
         QTest::newRow("analysis error")
             << QByteArray(kTwoRows) << QByteArray(kWithoutIds)
-            << QStringLiteral("The current payroll has no \"employee\" column. Use the same column names in both files.");
+            << QStringLiteral("The current payroll has no \"employee\" column. Use the same column names in both files.")
+            << QString();
     }
 
     // In a narrow window, so that a failed run shows that the results screen stays shut.
@@ -360,6 +411,7 @@ private slots:
         QFETCH(QByteArray, previous);
         QFETCH(QByteArray, current);
         QFETCH(QString, sentence);
+        QFETCH(QString, source);
         QVERIFY(start(kNarrowWidth));
         // The current payroll first: a successful load clears an earlier load's error.
         acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), current));
@@ -373,9 +425,11 @@ private slots:
         auto* box = find(QStringLiteral("errorBox"));
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(text(part(box, "errorText")), sentence);
+        QCOMPARE(part(box, "errorSource")->isVisible(), !source.isEmpty());
+        QCOMPARE(text(part(box, "errorSource")), source);
         QAccessibleInterface* reader = accessible(box);
         QVERIFY(reader);
-        QCOMPARE(reader->text(QAccessible::Name), sentence);
+        QCOMPARE(reader->text(QAccessible::Name), source.isEmpty() ? sentence : source + QStringLiteral(": ") + sentence);
         QCOMPARE(navigationDepth(), 1);
     }
 
@@ -451,6 +505,9 @@ private slots:
         } else {
             click(part(card(slot), "chooseButton"));
             QCOMPARE(pickDialog()->property("slotId").toString(), slot);
+            // The dialog's title names the payroll it picks for.
+            QCOMPARE(pickDialog()->property("title").toString(),
+                     slot == QLatin1String("prev") ? QStringLiteral("Previous payroll") : QStringLiteral("Current payroll"));
             QTRY_VERIFY(pickDialog()->property("visible").toBool());
             QVERIFY(QMetaObject::invokeMethod(pickDialog(), "close"));
             acceptPick(pickDialog()->property("slotId").toString(), url);
@@ -577,7 +634,7 @@ private slots:
         QTest::newRow("vanished") << QStringLiteral("gone.csv") << qint64(-1)
                                   << QStringLiteral("Could not read gone.csv: ");
         QTest::newRow("a byte over 20 MiB") << QStringLiteral("big.csv") << qint64(20971521)
-                                            << QStringLiteral("The file is larger than 20 MB.");
+                                            << QStringLiteral("big.csv: The file is larger than 20 MB.");
     }
 
     void refusedPicksGoToTheMessageBarAndKeepTheSlot() {

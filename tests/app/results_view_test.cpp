@@ -445,6 +445,47 @@ private slots:
                  page()->property("originY").toReal() - page()->property("topMargin").toReal());
     }
 
+    // Beside the form in a window of 1280 the table is wider than the view. Scrolled into its
+    // rows, the header row stays at the top and the sideways bar at the foot, and the bar
+    // brings the last column into view whole.
+    void everyColumnStaysWithinReach() {
+        window_->setWidth(1280 - 441);
+        QVERIFY(runWith(1000));
+        QQuickItem* header = item("pinnedHeaderRow");
+        QQuickItem* bar = item("pinnedSidewaysBar");
+        QVERIFY(header && bar);
+        QVERIFY(!header->isVisible() && !bar->isVisible());  // the page's top: the table is below
+
+        QVERIFY(entry("row", 100));
+        QMetaObject::invokeMethod(page(), "positionViewAtIndex", Q_ARG(int, entryRows("row").at(100)), Q_ARG(int, 1));
+        settle();
+        QTRY_VERIFY(header->isVisible());
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(header->mapToItem(page(), QPointF(0, 0)).y(), 0.0);
+        const qreal barBottom = bar->mapToItem(page(), QPointF(0, bar->height())).y();
+        QCOMPARE(barBottom, page()->height());
+
+        // Dragging the bar's handle to its end.
+        settle();
+        const QPointF from = bar->mapToScene(QPointF(8, bar->height() / 2));
+        const QPointF to = bar->mapToScene(QPointF(bar->width() - 2, bar->height() / 2));
+        QTest::mousePress(window_, Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window_, (from + (to - from) * step / 10.0).toPoint());
+        QTest::mouseRelease(window_, Qt::LeftButton, {}, to.toPoint());
+        QQuickItem* last = nullptr;
+        for (QQuickItem* cell : findItem(header, QLatin1String("pinnedHeaderRow"))->childItems().first()->childItems()) {
+            if (cell->property("text").toString() == QLatin1String("Last")) last = cell;
+        }
+        QVERIFY(last);
+        QTRY_VERIFY(last->mapToItem(page(), QPointF(last->width(), 0)).x() <= page()->width() - 16 + 0.5);
+        QVERIFY(last->mapToItem(page(), QPointF(0, 0)).x() >= 16);
+
+        // Back at the top, nothing is pinned.
+        QMetaObject::invokeMethod(page(), "positionViewAtBeginning");
+        QTRY_VERIFY(!header->isVisible() && !bar->isVisible());
+    }
+
     void chooserSwitchesTables() {
         QVERIFY(runWith(5));
         QVERIFY(entry("tableHead"));
