@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLibrary>
 #include <QQuickView>
+#include <memory>
+#include <utility>
 
 namespace tallyvane::host {
 
@@ -35,13 +37,27 @@ void AppLibrary::preload(QQmlEngine& engine, const QString& dataFolder) const {
     preload_(&engine, QDir(dataFolder).absolutePath().toUtf8().constData());
 }
 
-bool AppLibrary::start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const {
+bool AppLibrary::start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments,
+                       std::function<void(bool started)> done) const {
     const QByteArray folder = QDir(dataFolder).absolutePath().toUtf8();
     std::vector<const char*> argumentTexts;
     for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());
-    const TallyvaneStartInfo info{TALLYVANE_APP_INTERFACE_VERSION, &view, folder.constData(),
-                                  static_cast<int>(argumentTexts.size()), argumentTexts.data()};
-    return main_(&info) == 0;
+    // Owned by the library's one call of `finish`; freed here when the library refuses.
+    auto* pending = new std::function<void(bool)>(std::move(done));
+    const TallyvaneStartDone finish = [](void* context, int started) {
+        const std::unique_ptr<std::function<void(bool)>> callback(static_cast<std::function<void(bool)>*>(context));
+        (*callback)(started != 0);
+    };
+    const TallyvaneStartInfo info{TALLYVANE_APP_INTERFACE_VERSION,
+                                  &view,
+                                  folder.constData(),
+                                  static_cast<int>(argumentTexts.size()),
+                                  argumentTexts.data(),
+                                  finish,
+                                  pending};
+    if (main_(&info) == 0) return true;
+    delete pending;
+    return false;
 }
 
 }  // namespace tallyvane::host

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/app_interface.h"
+#include "shell/qt/app_interface.h"
 
 class QQmlEngine;
 class QQuickView;
@@ -29,9 +30,11 @@ public:
     // Lets the library start reading its interface into `engine`, on which the view is built
     // next, and registering the fonts of `dataFolder`.
     void preload(QQmlEngine& engine, const QString& dataFolder) const;
-    // Runs the entry point with the view (hidden) and the arguments; whether the interface was
-    // handed to the view.
-    [[nodiscard]] bool start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments) const;
+    // Runs the entry point with the view (hidden) and the arguments. False when the library
+    // refused to start; otherwise `done` follows once, now or from the event loop, with
+    // whether the interface is in the view.
+    [[nodiscard]] bool start(QQuickView& view, const QString& dataFolder, const std::vector<std::string>& arguments,
+                             std::function<void(bool started)> done) const;
 
 private:
     AppLibrary() = default;

@@ -48,7 +48,7 @@ int runHost(int& argc, char** argv, HostRun run) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quenmoor"));
 
     const QString dataFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
-    HostWindow window({dataFolder, std::move(run.arguments)}, run.sinceStart, std::move(run.windowCreated));
+    HostWindow window({dataFolder, std::move(run.arguments)}, std::move(run.windowCreated));
     // The icon waits for the first frame: reading it makes Qt decode every size and load its
     // image format plug-ins, some milliseconds that the first frame need not wait for.
     QObject::connect(&window, &HostWindow::firstFrameDrawn, &window,

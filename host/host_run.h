@@ -1,7 +1,6 @@
 // The host's life from the engine's start to the closing of its window, on every platform.
 #pragma once
 
-#include <QElapsedTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@ namespace tallyvane::host {
 
 struct HostRun {
     std::vector<std::string> arguments;  // UTF-8, the program name left out
-    QElapsedTimer sinceStart;            // started when the process began
     // Called with the new, hidden window before the engine starts in it (the Windows title bar).
     std::function<void(QWindow&)> windowCreated;
 };

@@ -1,18 +1,16 @@
 #include "host/host_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
-#include <cstdio>
 #include <iostream>
 #include <utility>
 
 #include "host/app_library.h"
 #include "host/plugins/protected_store_plugin.h"
 #include "host/plugins/url_launcher_plugin.h"
-#include "host/rendering_choices.h"
-#include "host/software_driver_warm_up.h"
 
 namespace tallyvane::host {
 
@@ -22,8 +20,8 @@ unsigned monitorDpi(const QScreen& screen) {
     return static_cast<unsigned>(qRound(screen.logicalDotsPerInch() * screen.devicePixelRatio()));
 }
 
-HostWindow::HostWindow(EngineStart start, QElapsedTimer sinceStart, std::function<void(QWindow&)> windowCreated)
-    : start_(std::move(start)), sinceStart_(sinceStart), windowCreated_(std::move(windowCreated)) {}
+HostWindow::HostWindow(EngineStart start, std::function<void(QWindow&)> windowCreated)
+    : start_(std::move(start)), windowCreated_(std::move(windowCreated)) {}
 
 HostWindow::~HostWindow() = default;
 
@@ -44,15 +42,8 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
         library->registerUrlOpener(urlLauncherPlugin());
         library->preload(*engine_, start_.dataFolder);
     }
-    // The preload has loaded the QML plug-ins: the engine's loading thread reads the interface
-    // while the driver loads.
-    warmUpSoftwareOpenGl();
 
-    std::unique_ptr<QQuickView> view;
-    {
-        const RenderingChoices softwareRendering;
-        view = std::make_unique<QQuickView>(engine_.get(), nullptr);
-    }
+    auto view = std::make_unique<QQuickView>(engine_.get(), nullptr);
     view->setTitle(title);
     view->setScreen(screen);
     // Qt places windows in device-independent pixels: the physical rectangle over the ratio.
@@ -65,25 +56,24 @@ bool HostWindow::create(const QString& title, const WindowRect& logical) {
     view_ = std::move(view);
     if (windowCreated_) windowCreated_(*view_);
 
-    if (!library || !library->start(*view_, start_.dataFolder, start_.arguments)) {
-        std::cerr << "Failed to create view controller." << std::endl;
-        view_.reset();
-        return false;
+    if (!library || !library->start(*view_, start_.dataFolder, start_.arguments,
+                                    [this](bool started) { libraryStarted(started); })) {
+        libraryStarted(false);
     }
-    connect(
-        view_.get(), &QQuickWindow::frameSwapped, this,
-        [this] {
-            if (qEnvironmentVariableIsSet(kReportFirstFrameVariable)) {
-                std::printf("quenmoor: first frame %lld ms, window 0x%llx\n", static_cast<long long>(sinceStart_.elapsed()),
-                            static_cast<unsigned long long>(view_->winId()));
-                std::fflush(stdout);
-            }
-            emit firstFrameDrawn();
-        },
-        Qt::SingleShotConnection);
+    return !failed_;
+}
+
+void HostWindow::libraryStarted(bool started) {
+    if (!started) {
+        std::cerr << "Failed to create view controller." << std::endl;
+        failed_ = true;
+        // Ends the event loop when it runs already; before, create() answers false.
+        QCoreApplication::exit(1);
+        return;
+    }
+    connect(view_.get(), &QQuickWindow::frameSwapped, this, &HostWindow::firstFrameDrawn, Qt::SingleShotConnection);
     // The interface is in place, so the first frame drawn is the application's.
     view_->show();
-    return true;
 }
 
 }  // namespace tallyvane::host

@@ -2,7 +2,6 @@
 // its interface, shown once that interface is ready to draw.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -26,26 +25,23 @@ struct EngineStart {
     std::vector<std::string> arguments;
 };
 
-// When set (to anything), the host prints one line at its first frame:
-// "quenmoor: first frame <milliseconds since start> ms, window <native id>".
-inline constexpr const char* kReportFirstFrameVariable = "QUENMOOR_REPORT_FIRST_FRAME";
-
 // The DPI of a monitor in physical pixels per inch (96 at 100 % scaling).
 [[nodiscard]] unsigned monitorDpi(const QScreen& screen);
 
 class HostWindow : public QObject {
     Q_OBJECT
 public:
-    // `sinceStart` runs from the start of the process; the first-frame line measures with it.
     // `windowCreated`, when set, sees the native window before the engine starts in it.
-    HostWindow(EngineStart start, QElapsedTimer sinceStart, std::function<void(QWindow&)> windowCreated = {});
+    explicit HostWindow(EngineStart start, std::function<void(QWindow&)> windowCreated = {});
     ~HostWindow() override;
 
     // Creates the hidden window titled `title` at `logical` (logical pixels, scaled by the DPI
     // of the monitor nearest the origin), loads and starts the application library in it and
-    // shows it when the library's interface is in place. False when the window cannot be
-    // created; also false, after writing "Failed to create view controller." to standard
-    // error, when the application library cannot be loaded or started.
+    // shows it when the library reports its interface in place, which may come from the event
+    // loop. False when the window cannot be created; also false, after writing "Failed to
+    // create view controller." to standard error, when the application library cannot be
+    // loaded or started; a start that fails later writes the same and ends the event loop
+    // with 1.
     [[nodiscard]] bool create(const QString& title, const WindowRect& logical);
 
     [[nodiscard]] QQuickView* view() const { return view_.get(); }
@@ -54,8 +50,10 @@ signals:
     void firstFrameDrawn();
 
 private:
+    void libraryStarted(bool started);
+
     EngineStart start_;
-    QElapsedTimer sinceStart_;
+    bool failed_ = false;
     std::function<void(QWindow&)> windowCreated_;
     // Built before the view, so that the interface loads while the view is built; destroyed
     // after it.

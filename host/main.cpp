@@ -1,13 +1,13 @@
 // The host program outside Windows: the arguments arrive as UTF-8 already.
-#include <QElapsedTimer>
 #include <string>
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/software_rendering.h"
 
 int main(int argc, char** argv) {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    // Decided once, while this is the only thread: Qt reads its variables as it starts.
+    tallyvane::host::chooseRenderingForThisMachine();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return tallyvane::host::runHost(argc, argv, {std::move(arguments), sinceStart, {}});
+    return tallyvane::host::runHost(argc, argv, {std::move(arguments), {}});
 }

@@ -34,9 +34,6 @@ Flickable {
     // Opens the file dialog for `slotId`, titled with the slot's label ("Previous payroll").
     function pick(slotId: string) {
         if (!pickDialog) {
-            // A type not read yet, or still being read, is read to the end at once.
-            if (!pickDialogType || pickDialogType.status !== Component.Ready)
-                pickDialogType = Qt.createComponent("PickDialog.qml")
             pickDialog = pickDialogType.createObject(panel, { parentWindow: panel.Window.window })
             pickDialog.picked.connect(panel.loadFile)  // qmllint disable
         }
@@ -48,9 +45,9 @@ Flickable {
         }
         pickDialog.pickFor(slotId, label)  // qmllint disable
     }
-    function readPickDialogType() {
-        if (!pickDialogType)
-            pickDialogType = Qt.createComponent("PickDialog.qml", Component.Asynchronous)
+    Component {
+        id: pickDialogType
+        PickDialog {}
     }
     // Hands a chosen or dropped file to the controller: read, checked and loaded for the slot.
     function loadFile(slotId: string, fileUrl: url) {
@@ -233,15 +230,6 @@ Flickable {
         }
     }
 
-    // The file dialog's type is read in the background once the first frame is up, so that
-    // the frame does not wait for the dialogs' module; the dialog is made at the first pick.
-    property Component pickDialogType: null
+    // The file dialog is made at the first pick.
     property QtObject pickDialog: null
-
-    Component.onCompleted: if (FirstFrame.drawn) readPickDialogType()
-    Connections {
-        target: FirstFrame
-
-        function onDrawnChanged() { panel.readPickDialogType() }
-    }
 }

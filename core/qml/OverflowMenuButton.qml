@@ -20,6 +20,11 @@ ToolButton {
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
-    // The menu's type is read at the first opening, so that the start does not wait for it.
-    onClicked: Qt.createComponent("MoreMenu.qml").createObject(button, { actions: button.actions }).open()  // qmllint disable
+    // The menu is made at each opening, so that the start does not wait for it.
+    onClicked: (menuType.createObject(button, { actions: button.actions }) as MoreMenu).open()
+
+    Component {
+        id: menuType
+        MoreMenu {}
+    }
 }

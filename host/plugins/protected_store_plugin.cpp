@@ -1,8 +1,8 @@
 #include "host/plugins/protected_store_plugin.h"
 
+#include "host/plugins/keychain_store.h"
+#include "host/plugins/settings_file_store.h"
 #include "shell/prompt_free_store.h"
-#include "shell/qt/keychain_store.h"
-#include "shell/qt/settings_file_store.h"
 
 namespace tallyvane::host {
 namespace {

@@ -2,7 +2,7 @@
 // settings file where the keychain would prompt.
 #pragma once
 
-#include "host/app_interface.h"
+#include "shell/qt/app_interface.h"
 
 namespace tallyvane::host {
 

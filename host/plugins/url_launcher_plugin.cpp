@@ -1,17 +1,19 @@
 #include "host/plugins/url_launcher_plugin.h"
 
-#include "shell/qt/qt_url_opener.h"
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 
 namespace tallyvane::host {
 namespace {
 
-void openAddress(void* self, const char* url) { static_cast<QtUrlOpener*>(self)->open(url); }
+void openAddress(void*, const char* url) {
+    // The outcome is deliberately not looked at: a browser that fails to open is not reported.
+    (void)QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)));
+}
 
 }  // namespace
 
-TallyvaneUrlOpener urlLauncherPlugin() {
-    static QtUrlOpener opener;
-    return {&opener, &openAddress};
-}
+TallyvaneUrlOpener urlLauncherPlugin() { return {nullptr, &openAddress}; }
 
 }  // namespace tallyvane::host

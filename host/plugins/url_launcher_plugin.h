@@ -1,11 +1,11 @@
 // The native half of the open-with-default-application service.
 #pragma once
 
-#include "host/app_interface.h"
+#include "shell/qt/app_interface.h"
 
 namespace tallyvane::host {
 
-// The table handed to the application library; the opener behind it lives for the process.
+// The table handed to the application library: QDesktopServices opens the address.
 [[nodiscard]] TallyvaneUrlOpener urlLauncherPlugin();
 
 }  // namespace tallyvane::host

@@ -5,7 +5,6 @@
 #include <objbase.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <memory>
 #include <string>
@@ -33,8 +32,6 @@ std::vector<std::u16string> commandLine() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     tallyvane::host::attachConsole();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
@@ -42,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
 
     std::unique_ptr<tallyvane::host::TitleBarThemeFilter> titleBarFilter;
-    tallyvane::host::HostRun run{tallyvane::host::entryArguments(commandLine()), sinceStart,
+    tallyvane::host::HostRun run{tallyvane::host::entryArguments(commandLine()),
                                  [&titleBarFilter](QWindow& window) {
                                      const auto handle = reinterpret_cast<HWND>(window.winId());
                                      tallyvane::host::applyTitleBarTheme(handle);

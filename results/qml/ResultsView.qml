@@ -3,8 +3,6 @@
 //
 // It keeps no state of its own: everything shown comes from Results, and every action is a
 // call of Results or a save.
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Tallyvane
@@ -17,16 +15,17 @@ Item {
     // window, so the save goes on when this view goes away meanwhile (a narrower window).
     function save(request: SaveRequest): void {
         if (!request) return
-        // Read at the first save, so that the start does not wait for the dialogs' module.
-        if (!saveDialog) saveDialog = Qt.createComponent("SaveDialog.qml")
-        const dialog = saveDialog.createObject(view.Window.window, { request: request, askedBy: view })
-        dialog.start()  // qmllint disable
+        const dialog = saveDialogType.createObject(view.Window.window, { request: request, askedBy: view }) as SaveDialog
+        dialog.start()
     }
 
     function saveReport(): void { save(Results.prepareReportSave()) }
     function saveCsv(): void { save(Results.prepareCsvSave()) }
 
-    property Component saveDialog: null
+    Component {
+        id: saveDialogType
+        SaveDialog {}
+    }
 
     objectName: "resultsView"
 
@@ -36,47 +35,24 @@ Item {
         iconName: Results.toolIcon
     }
 
-    // The page's type is read in the background once the first frame is up, and the page is
-    // built when it is read; a result that comes first has it read and built at once.
-    property Component pageType: null
-    property Item page: null
+    // The page is built in the background once the first frame is up; a result that comes
+    // first has it built at once.
+    readonly property Item page: pageLoader.item as Item
 
-    function readPageType(now: bool): void {
-        if (pageType && (pageType.status === Component.Ready || !now)) return
-        pageType = Qt.createComponent("ResultsPage.qml", now ? Component.PreferSynchronous : Component.Asynchronous)
-        buildPage()
-    }
-    function buildPage(): void {
-        if (page || !pageType || pageType.status !== Component.Ready) return
-        page = pageType.createObject(view, {
-            width: Qt.binding(() => view.width),
-            height: Qt.binding(() => view.height),
-            visible: Qt.binding(() => Results.hasResult)
-        })
-        page.reportRequested.connect(view.saveReport)
-        page.csvRequested.connect(view.saveCsv)
-    }
-
-    Component.onCompleted: {
-        if (Results.hasResult || FirstFrame.drawn)
-            readPageType(Results.hasResult)
-    }
-    Connections {
-        target: FirstFrame
-
-        function onDrawnChanged() { view.readPageType(false) }
-    }
-    Connections {
-        target: view.pageType
-
-        function onStatusChanged() { view.buildPage() }
-    }
-    Connections {
-        target: Results
-
-        function onHasResultChanged() {
-            if (Results.hasResult)
-                view.readPageType(true)
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+        visible: Results.hasResult
+        active: FirstFrame.drawn || Results.hasResult
+        // Turned off while the page is being built, the building ends at once.
+        asynchronous: !Results.hasResult
+        // Not bound to this file's context (no ComponentBehavior pragma): the Loader of Qt 6.4
+        // makes its item in a context of its own.
+        sourceComponent: Component {
+            ResultsPage {
+                onReportRequested: view.saveReport()  // qmllint disable unqualified
+                onCsvRequested: view.saveCsv()  // qmllint disable unqualified
+            }
         }
     }
 }

@@ -22,10 +22,10 @@ Button {
     Accessible.onPressAction: if (enabled) clicked()
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
-    // The dialog, and its type, are read at its first opening: most starts never need it.
+    // The dialog is made at its first opening: most starts never need it.
     onClicked: {
-        if (!dialog) dialog = Qt.createComponent("UpdateDialog.qml").createObject(button)
-        dialog.open()  // qmllint disable
+        if (!dialog) dialog = dialogType.createObject(button) as UpdateDialog
+        dialog.open()
     }
 
     // The check waits for the first frame: setting up the network would delay it.
@@ -36,5 +36,9 @@ Button {
         function onDrawnChanged() { Update.check(button.toolId) }
     }
 
-    property QtObject dialog: null
+    property UpdateDialog dialog: null
+    Component {
+        id: dialogType
+        UpdateDialog {}
+    }
 }

@@ -1,4 +1,4 @@
-// The application library's exported entry points (host/app_interface.h).
+// The application library's exported entry points (shell/qt/app_interface.h).
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "host/app_interface.h"
+#include "shell/qt/app_interface.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
 #include "shell/qt/host_services.h"
@@ -81,13 +81,15 @@ TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFo
 TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info) {
     static tallyvane::Process* process = nullptr;
     if (process || !info || info->interfaceVersion != TALLYVANE_APP_INTERFACE_VERSION || !info->view ||
-        !info->dataFolder) {
+        !info->dataFolder || !info->done) {
         return 1;
     }
     process = new tallyvane::Process(QDir::cleanPath(QString::fromUtf8(info->dataFolder)));
-    return process->shell.start(*static_cast<QQuickView*>(info->view), std::move(tallyvane::beforeStart().preloaded))
-               ? 0
-               : 1;
+    process->shell.start(*static_cast<QQuickView*>(info->view), std::move(tallyvane::beforeStart().preloaded),
+                         [done = info->done, context = info->doneContext](bool started) {
+                             done(context, started ? 1 : 0);
+                         });
+    return 0;
 }
 
 }  // extern "C"

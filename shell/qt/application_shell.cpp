@@ -1,7 +1,6 @@
 #include "shell/qt/application_shell.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,10 +10,10 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <memory>
+#include <optional>
 
 #include "compare/payroll_tool.h"
-#include "shell/qt/qml_plugins.h"
-#include "shell/qt/screenshot_hook.h"
 
 namespace tallyvane {
 namespace {
@@ -33,40 +32,6 @@ void prepareEngine(QQmlEngine& engine) {
     (void)styleSet;
     const QString resources = QStringLiteral("qrc:/");
     if (!engine.importPathList().contains(resources)) engine.addImportPath(resources);
-}
-
-// The modules whose plug-ins the engine loads while it reads the interface up to the first frame
-// (QtQuick and QtQml register their types with their libraries; the dialogs come later).
-const QStringList& interfacePluginModules() {
-    static const QStringList modules = {
-        QStringLiteral("QtQml.WorkerScript"),         QStringLiteral("QtQuick.Window"),
-        QStringLiteral("QtQuick.Layouts"),            QStringLiteral("QtQuick.Templates"),
-        QStringLiteral("QtQuick.Controls"),           QStringLiteral("QtQuick.Controls.Basic"),
-        QStringLiteral("QtQuick.Controls.Material"), QStringLiteral("QtQuick.Controls.Material.impl"),
-    };
-    return modules;
-}
-
-// The interface's images are a few icons of at most 56 pixels: an atlas of 512 x 512 holds
-// them, where Qt's default of 2048 x 1024 costs a software renderer some 25 ms to set up
-// before the first frame. Takes effect for windows not yet drawn; a size set in the
-// environment stands.
-void useSmallTextureAtlas() {
-    if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") || qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) return;
-    qputenv("QSG_ATLAS_WIDTH", "512");
-    qputenv("QSG_ATLAS_HEIGHT", "512");
-}
-
-// Runs initLocalisation and returns when it has finished, running the event loop meanwhile
-// for a store that answers later.
-void initLocalisationAndWait(const ShellServices& services) {
-    bool finished = false;
-    QEventLoop loop;
-    initLocalisation({services.assets, services.locales, services.store}, [&] {
-        finished = true;
-        loop.quit();
-    });
-    if (!finished) loop.exec();
 }
 
 // Public Sans has no arrows, so the first text with one (every change's "before → after") has
@@ -88,10 +53,6 @@ PreloadedInterface preloadInterface(QQmlEngine& engine, const QString& assetRoot
     // that need neither the engine nor the interface thread.
     preloaded.publicSans = std::async(std::launch::async, [assetRoot] { return registerPublicSans(assetRoot); });
     prepareEngine(engine);
-    // Loaded here, on the interface thread, the plug-ins are in place before the host loads the
-    // graphics driver, which holds the dynamic loader's lock for a long while: the loading thread
-    // then reads the interface meanwhile instead of waiting for that lock.
-    loadQmlPlugins(engine.importPathList(), interfacePluginModules());
     // The component lives as long as the engine, so that the types it loads stay in the
     // engine's cache until the view asks for them.
     new QQmlComponent(&engine, QUrl(QString::fromLatin1(kApplicationRootUrl)), QQmlComponent::Asynchronous, &engine);
@@ -137,9 +98,23 @@ ApplicationShell::~ApplicationShell() {
 
 void ApplicationShell::applyLanguage() { qtTranslations_.use(resolveLanguage(localisation().currentLanguageCode())); }
 
+void ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded, std::function<void(bool)> started) {
+    // Kept until the store has answered: a std::function must be copyable.
+    auto fonts = std::make_shared<PreloadedInterface>(std::move(preloaded));
+    initLocalisation({services_.assets, services_.locales, services_.store},
+                     [this, &view, fonts, started = std::move(started)] {
+                         started(buildInterface(view, std::move(*fonts)));
+                     });
+}
+
 bool ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded) {
-    useSmallTextureAtlas();
-    initLocalisationAndWait(services_);
+    std::optional<bool> built;
+    start(view, std::move(preloaded), [&built](bool started) { built = started; });
+    if (!built) qWarning("The protected store did not answer at once: the interface is built once it does");
+    return built.value_or(false);
+}
+
+bool ApplicationShell::buildInterface(QQuickView& view, PreloadedInterface preloaded) {
     // For a start-up language equal to the initial "en", which announces no change.
     applyLanguage();
 
@@ -170,7 +145,6 @@ bool ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded) {
         return false;
     }
     view.setTitle(view.rootObject()->property("title").toString());
-    prepareScreenshotState(view, *review_);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -50,10 +51,15 @@ public:
     ApplicationShell& operator=(const ApplicationShell&) = delete;
 
     // The start-up steps in order, each finished before the next: localisation (waiting for
-    // the protected store without a time limit), the Review controller, then the Application
-    // root in the view with the window title it names. False, with the reasons as warnings,
-    // when the root cannot be built. Does not show the view. Takes the fonts from `preloaded`
-    // when preloadInterface started them, and registers them itself otherwise.
+    // the protected store without a time limit, in the event loop), the Review controller,
+    // then the Application root in the view with the window title it names; then `started`,
+    // false, with the reasons as warnings, when the root could not be built. Returns at once;
+    // `started` comes during the call when the store answers at once. Does not show the view.
+    // Takes the fonts from `preloaded` when preloadInterface started them, and registers them
+    // itself otherwise.
+    void start(QQuickView& view, PreloadedInterface preloaded, std::function<void(bool started)> started);
+    // The same for a store that answers at once (the tests' and the bench's): whether the
+    // root is in the view. False, with a warning, for a store that answers later.
     [[nodiscard]] bool start(QQuickView& view, PreloadedInterface preloaded = {});
 
     [[nodiscard]] ReviewController* controller() { return controller_.get(); }
@@ -66,6 +72,8 @@ private:
     };
     // Brings Qt's own texts, the default locale and the direction to the language in use.
     void applyLanguage();
+    // The steps after localisation; whether the root is in the view.
+    bool buildInterface(QQuickView& view, PreloadedInterface preloaded);
 
     ShellServices services_;
     NoUrlOpener noUrlOpener_;

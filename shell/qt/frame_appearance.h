@@ -3,11 +3,9 @@
 // through the Theme singleton.
 #pragma once
 
-#include <QVariantAnimation>
-#include <QVariantMap>
-
 #include <QObject>
 #include <QPalette>
+#include <QVariantAnimation>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 

@@ -1,8 +1,8 @@
 // The protected store and the URL opener whose native halves the host hands over through the
-// C interface of host/app_interface.h.
+// C interface of shell/qt/app_interface.h.
 #pragma once
 
-#include "host/app_interface.h"
+#include "shell/qt/app_interface.h"
 #include "shell/platform.h"
 
 namespace tallyvane {

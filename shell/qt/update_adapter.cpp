@@ -39,6 +39,4 @@ void UpdateAdapter::openInstaller() {
     if (!installerAddress_.empty()) opener_.open(installerAddress_);
 }
 
-void UpdateAdapter::openUrl(const QString& url) { opener_.open(url.toStdString()); }
-
 }  // namespace tallyvane

@@ -48,8 +48,6 @@ public:
     // "Download update": opens the installer's address in the browser; the outcome is not
     // looked at.
     Q_INVOKABLE void openInstaller();
-    // Opens any web address in the browser.
-    Q_INVOKABLE void openUrl(const QString& url);
 
 signals:
     void checkFinished();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "../state/fake_services.h"
 #include "qt_test_support.h"
@@ -68,7 +69,10 @@ private:
                                                                   QStringLiteral(TALLYVANE_SOURCE_ROOT)});
         view_ = std::make_unique<QQuickView>();
         view_->resize(1280, 720);
-        return shell_->start(*view_);
+        // The store answers from the event loop; the frame is built once it has.
+        auto started = std::make_shared<std::optional<bool>>();
+        shell_->start(*view_, {}, [started](bool built) { *started = built; });
+        return QTest::qWaitFor([&] { return started->has_value(); }, 10000) && started->value();
     }
 
     [[nodiscard]] bool showView() {

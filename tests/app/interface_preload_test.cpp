@@ -1,41 +1,28 @@
-// The preload of the interface: the QML plug-ins named by a module's qmldir, and loading every
-// plug-in that building the interface needs before the host loads the graphics driver.
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QLibraryInfo>
+// The start on an engine that the preload has started reading the interface into, with a
+// store that answers later, as a system keychain does: nothing is put in the view before the
+// answer, then the interface in the saved language, reported once.
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
-#include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <link.h>
+#include <QTimer>
 
 #include "../state/fake_services.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
-#include "shell/qt/qml_plugins.h"
 
 using namespace tallyvane;
 
 namespace {
 
-// The QML plug-ins loaded into this process: the libraries under Qt's QML folder.
-QSet<QString> loadedQmlPlugins() {
-    struct Found {
-        QString qmlFolder;
-        QSet<QString> files;
-    } found{QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/'), {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto& found = *static_cast<Found*>(data);
-            const QString file = QString::fromLocal8Bit(info->dlpi_name);
-            if (file.startsWith(found.qmlFolder)) found.files.insert(file);
-            return 0;
-        },
-        &found);
-    return found.files;
-}
+// Holds each read until the test lets it through.
+class HeldStore : public testing::FakeStore {
+public:
+    void read(const std::string& key, std::function<void(std::optional<std::string>)> done) override {
+        held.push_back([this, key, done] { FakeStore::read(key, done); });
+    }
+    std::vector<std::function<void()>> held;
+};
 
 class UrlOpenerStub : public UrlOpener {
 public:
@@ -48,58 +35,34 @@ class InterfacePreloadTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first, while this process has loaded no QML plug-in.
-    void preloadLoadsEveryPluginTheInterfaceNeeds() {
-        QVERIFY(loadedQmlPlugins().isEmpty());
+    void theInterfaceWaitsForTheStoreThenComesInTheSavedLanguage() {
         QQmlEngine engine;
         PreloadedInterface preloaded = preloadInterface(engine, QStringLiteral(TALLYVANE_SOURCE_ROOT));
-        const QSet<QString> preloadedPlugins = loadedQmlPlugins();
-        QVERIFY(!preloadedPlugins.isEmpty());
 
         testing::FakeAssets assets;
+        assets.files["assets/l10n/de.json"] = R"({"Language": "Sprache"})";
         testing::FakeLocales locales;
         locales.locales = {"en-US"};
-        testing::FakeStore store;
+        HeldStore store;
+        store.entries[kLanguageSettingKey] = "de";
         testing::FakeHttp http;
         UrlOpenerStub opener;
         ApplicationShell shell(
             ShellServices{&assets, &locales, &store, &http, &opener, QStringLiteral(TALLYVANE_SOURCE_ROOT)});
         QQuickView view(&engine, nullptr);
-        QVERIFY(shell.start(view, std::move(preloaded)));
+        std::vector<bool> reports;
+        shell.start(view, std::move(preloaded), [&reports](bool started) { reports.push_back(started); });
 
-        const QSet<QString> loadedLater = loadedQmlPlugins() - preloadedPlugins;
-        QVERIFY2(loadedLater.isEmpty(), qPrintable(QStringList(loadedLater.begin(), loadedLater.end()).join(u' ')));
+        QTest::qWait(50);
+        QVERIFY(reports.empty());
+        QVERIFY(!view.rootObject());
+        QCOMPARE(store.held.size(), size_t{1});
+        store.held.front()();
+
+        QCOMPARE(reports, std::vector<bool>{true});
+        QVERIFY(view.rootObject());
+        QCOMPARE(localisation().currentLanguageCode(), std::string("de"));
         resetLocalisation();
-    }
-
-    void qmldirNamesItsPluginFiles_data() {
-        QTest::addColumn<QString>("qmldir");
-        QTest::addColumn<QStringList>("expected");  // relative to the module's folder
-        QTest::newRow("plugin") << "module Some.Module\nplugin somemodule\ntypeinfo plugins.qmltypes\n"
-                                << QStringList{"libsomemodule.so"};
-        QTest::newRow("optional plugin") << "optional plugin somemodule\n" << QStringList{"libsomemodule.so"};
-        QTest::newRow("plugin in a folder") << "plugin other native\n" << QStringList{"native/libother.so"};
-        QTest::newRow("Windows line ends") << "module Some.Module\r\nplugin somemodule\r\n"
-                                           << QStringList{"libsomemodule.so"};
-        QTest::newRow("file missing") << "plugin absent\n" << QStringList{};
-        QTest::newRow("comment and class name") << "# plugin somemodule\nclassname SomeModulePlugin\n"
-                                                << QStringList{};
-        QTest::newRow("no plugin") << "module Some.Module\nSomeType 1.0 SomeType.qml\n" << QStringList{};
-    }
-
-    void qmldirNamesItsPluginFiles() {
-        QFETCH(QString, qmldir);
-        QFETCH(QStringList, expected);
-        QTemporaryDir module;
-        QVERIFY(module.isValid());
-        QVERIFY(QDir(module.path()).mkdir(QStringLiteral("native")));
-        for (const char* file : {"libsomemodule.so", "native/libother.so"}) {
-            QFile library(module.filePath(QString::fromLatin1(file)));
-            QVERIFY(library.open(QIODevice::WriteOnly));
-        }
-        QStringList expectedPaths;
-        for (const QString& file : expected) expectedPaths.append(module.filePath(file));
-        QCOMPARE(qmldirPluginFiles(module.path(), qmldir), expectedPaths);
     }
 };
 

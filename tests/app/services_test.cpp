@@ -14,7 +14,6 @@
 #include "shell/qt/event_loop_dispatcher.h"
 #include "shell/qt/qt_asset_reader.h"
 #include "shell/qt/qt_system_locales.h"
-#include "shell/qt/settings_file_store.h"
 
 class ServicesTest : public QObject {
     Q_OBJECT
@@ -74,34 +73,6 @@ private slots:
         }
         QTest::qWait(50);
         QVERIFY(!ran);
-    }
-
-    // The settings file answers before the call returns; a file that cannot be made fails the
-    // write and reads as empty.
-    void settingsFileKeepsWhatIsWritten() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const auto read = [](tallyvane::SettingsFileStore& store) {
-            std::optional<std::string> value = "(no answer)";
-            store.read("ow.lang.v1", [&](std::optional<std::string> answer) { value = std::move(answer); });
-            return value;
-        };
-        const auto write = [](tallyvane::SettingsFileStore& store, const std::string& value) {
-            std::optional<bool> written;
-            store.write("ow.lang.v1", value, [&](bool answer) { written = answer; });
-            return written;
-        };
-        tallyvane::SettingsFileStore store(dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini")));
-        QCOMPARE(read(store), std::nullopt);
-        QCOMPARE(write(store, "\xE6\x97\xA5\xE6\x9C\xAC"), std::optional(true));
-        tallyvane::SettingsFileStore again(dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini")));
-        QCOMPARE(read(again), std::optional<std::string>("\xE6\x97\xA5\xE6\x9C\xAC"));
-
-        QFile blocker(dir.filePath(QStringLiteral("file")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        tallyvane::SettingsFileStore unwritable(dir.filePath(QStringLiteral("file/Tallyvane.ini")));
-        QCOMPARE(write(unwritable, "de"), std::optional(false));
-        QCOMPARE(read(unwritable), std::nullopt);
     }
 
     void assetReaderReadsBytesBelowItsRoot() {

@@ -1,9 +1,9 @@
-#include "shell/qt/settings_file_store.h"
+#include "host/plugins/settings_file_store.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace tallyvane {
+namespace tallyvane::host {
 
 QString SettingsFileStore::userSettingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -24,4 +24,4 @@ void SettingsFileStore::write(const std::string& key, const std::string& value, 
     done(settings.status() == QSettings::NoError);
 }
 
-}  // namespace tallyvane
+}  // namespace tallyvane::host

@@ -7,7 +7,7 @@
 #include "shell/platform.h"
 #include "shell/prompt_free_store.h"
 
-namespace tallyvane {
+namespace tallyvane::host {
 
 // Entries live under one service name. Any failure of the keychain, including a missing or
 // locked one, reads as an absent value and a write that did not happen; values never fall
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<Replies> replies_;
 };
 
-}  // namespace tallyvane
+}  // namespace tallyvane::host

@@ -1,12 +1,15 @@
 // The keychain store against a real Secret Service (run by run_with_keyring.sh), and
 // against no service at all.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <optional>
 
-#include "qt_test_support.h"
-#include "shell/qt/keychain_store.h"
+#include "host/plugins/keychain_store.h"
+#include "host/plugins/settings_file_store.h"
+#include "tests/app/qt_test_support.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ bool writeKey(tallyvane::ProtectedStore& store, const std::string& key, const st
     return *answer;
 }
 
-bool opensWithoutPrompt(tallyvane::KeychainStore& store) {
+bool opensWithoutPrompt(tallyvane::host::KeychainStore& store) {
     std::optional<bool> answer;
     store.checkOpensWithoutPrompt([&](bool open) { answer = open; });
     if (!QTest::qWaitFor([&] { return answer.has_value(); }, 15000)) qFatal("the keychain never answered the check");
@@ -59,7 +62,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no Secret Service to test against: ") +
                              qEnvironmentVariable("TALLYVANE_KEYRING_UNAVAILABLE")));
         }
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         QVERIFY(opensWithoutPrompt(store));
         QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
 
@@ -71,19 +74,19 @@ private slots:
 
         QCOMPARE(readKey(store, "ow.other.v1"), std::nullopt);
         // Another service name sees none of these entries.
-        tallyvane::KeychainStore other(QStringLiteral("Tallyvane other test"));
+        tallyvane::host::KeychainStore other(QStringLiteral("Tallyvane other test"));
         QCOMPARE(readKey(other, "ow.lang.v1"), std::nullopt);
     }
 
     void answersToAStoreDestroyedMeanwhileAreDropped() {
         bool answered = false;
         {
-            tallyvane::KeychainStore destroyed(QStringLiteral("Tallyvane test"));
+            tallyvane::host::KeychainStore destroyed(QStringLiteral("Tallyvane test"));
             destroyed.read("ow.lang.v1", [&](std::optional<std::string>) { answered = true; });
             destroyed.write("ow.other.v1", "x", [&](bool) { answered = true; });
         }
         // The keychain answers in order: this store's answer comes after the dropped ones.
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         readKey(store, "ow.lang.v1");
         QVERIFY(!answered);
     }
@@ -92,16 +95,44 @@ private slots:
     // without asking anything itself (a prompt would hold the check up to its time limit).
     void aServiceWithoutKeyringWouldPrompt() {
         if (!withoutCollection()) QSKIP("runs with a Secret Service without keyrings only");
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!opensWithoutPrompt(store));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // The settings file answers before the call returns; a file that cannot be made fails the
+    // write and reads as empty.
+    void settingsFileKeepsWhatIsWritten() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto read = [](tallyvane::host::SettingsFileStore& store) {
+            std::optional<std::string> value = "(no answer)";
+            store.read("ow.lang.v1", [&](std::optional<std::string> answer) { value = std::move(answer); });
+            return value;
+        };
+        const auto write = [](tallyvane::host::SettingsFileStore& store, const std::string& value) {
+            std::optional<bool> written;
+            store.write("ow.lang.v1", value, [&](bool answer) { written = answer; });
+            return written;
+        };
+        tallyvane::host::SettingsFileStore store(dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini")));
+        QCOMPARE(read(store), std::nullopt);
+        QCOMPARE(write(store, "\xE6\x97\xA5\xE6\x9C\xAC"), std::optional(true));
+        tallyvane::host::SettingsFileStore again(dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini")));
+        QCOMPARE(read(again), std::optional<std::string>("\xE6\x97\xA5\xE6\x9C\xAC"));
+
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        tallyvane::host::SettingsFileStore unwritable(dir.filePath(QStringLiteral("file/Tallyvane.ini")));
+        QCOMPARE(write(unwritable, "de"), std::optional(false));
+        QCOMPARE(read(unwritable), std::nullopt);
+    }
+
     void storeWithoutServiceReadsNothingAndWritesNothing() {
         if (!withoutService()) QSKIP("runs without a Secret Service only");
-        tallyvane::KeychainStore store(QStringLiteral("Tallyvane test"));
+        tallyvane::host::KeychainStore store(QStringLiteral("Tallyvane test"));
         QVERIFY(!opensWithoutPrompt(store));
         QVERIFY(!writeKey(store, "ow.lang.v1", "de"));
         QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);

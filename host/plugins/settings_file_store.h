@@ -6,7 +6,7 @@
 
 #include "shell/platform.h"
 
-namespace tallyvane {
+namespace tallyvane::host {
 
 // An INI file, read and written at once on the caller's thread; the answers come before the
 // call returns. A file that cannot be read holds nothing; a write that cannot be made yields false.
@@ -25,4 +25,4 @@ private:
     QString path_;
 };
 
-}  // namespace tallyvane
+}  // namespace tallyvane::host

@@ -1,4 +1,4 @@
-#include "shell/qt/keychain_store.h"
+#include "host/plugins/keychain_store.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,7 +15,7 @@
 
 #include <utility>
 
-namespace tallyvane {
+namespace tallyvane::host {
 
 // Where the keychain's answers go back to: an object of the store's thread, kept alive by the
 // answers on their way, and whether the store still wants them.
@@ -135,4 +135,4 @@ void KeychainStore::checkOpensWithoutPrompt(std::function<void(bool)> done) {
 #endif
 }
 
-}  // namespace tallyvane
+}  // namespace tallyvane::host

@@ -1,0 +1,37 @@
+#include "host/software_rendering.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace tallyvane::host {
+
+std::vector<EnvironmentSetting> softwareRenderingSettings(bool hasGraphicsDevice,
+                                                          const std::function<bool(std::string_view name)>& isSet) {
+    if (hasGraphicsDevice && !isSet("LIBGL_ALWAYS_SOFTWARE")) return {};
+    std::vector<EnvironmentSetting> settings;
+    if (!isSet("QSG_RENDER_LOOP")) {
+        settings.push_back({"QSG_RENDER_LOOP", "basic"});
+        if (!isSet("QT_OPENGL_NO_SANITY_CHECK")) settings.push_back({"QT_OPENGL_NO_SANITY_CHECK", "1"});
+    }
+    if (!isSet("QSG_DISTANCEFIELD_ANTIALIASING")) settings.push_back({"QSG_DISTANCEFIELD_ANTIALIASING", "gray"});
+    if (!isSet("QSG_ATLAS_WIDTH") && !isSet("QSG_ATLAS_HEIGHT")) {
+        settings.push_back({"QSG_ATLAS_WIDTH", "512"});
+        settings.push_back({"QSG_ATLAS_HEIGHT", "512"});
+    }
+    return settings;
+}
+
+#if !defined(_WIN32)
+void chooseRenderingForThisMachine() {
+    std::error_code ignored;
+    const bool device =
+        std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored);
+    const auto isSet = [](std::string_view name) { return std::getenv(std::string(name).c_str()) != nullptr; };
+    for (const EnvironmentSetting& setting : softwareRenderingSettings(device, isSet)) {
+        setenv(std::string(setting.name).c_str(), std::string(setting.value).c_str(), 0);
+    }
+}
+#endif
+
+}  // namespace tallyvane::host
