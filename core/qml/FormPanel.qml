@@ -96,14 +96,26 @@ Flickable {
         else if (area.y + area.height > panel.contentY + panel.height)
             panel.contentY = Math.max(0, Math.min(panel.contentHeight - panel.height, area.y + area.height + 16 - panel.height))
     }
-    // A new error is brought into view once it is laid out; the error of a refused run also
-    // takes the keyboard focus, so that a screen reader reads it out at once.
+    // A new error is brought into view once it is laid out, that is after the next frame; the
+    // error of a refused run also takes the keyboard focus, so that a screen reader reads it
+    // out at once. 0: nothing to do, 1: into view, 2: into view and focus.
+    property int errorReveal: 0
     function showError(takeFocus: bool) {
-        if (!errorBox.visible)
-            return
-        bringIntoView(errorBox)
-        if (takeFocus)
-            errorBox.forceActiveFocus(Qt.OtherFocusReason)
+        errorReveal = Math.max(errorReveal, takeFocus ? 2 : 1)
+        panel.Window.window?.update()
+    }
+    Connections {
+        target: panel.Window.window
+        enabled: panel.errorReveal > 0
+        function onFrameSwapped() {
+            const takeFocus = panel.errorReveal === 2
+            panel.errorReveal = 0
+            if (!errorBox.visible)
+                return
+            panel.bringIntoView(errorBox)
+            if (takeFocus)
+                errorBox.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 
     // Keeps the control that takes the keyboard focus in view.
@@ -120,8 +132,8 @@ Flickable {
     }
     Connections {
         target: Review
-        function onErrorChanged() { if (Review.error !== "") Qt.callLater(panel.showError, false) }  // qmllint disable
-        function onRunFinished(succeeded: bool) { if (!succeeded) Qt.callLater(panel.showError, true) }  // qmllint disable
+        function onErrorChanged() { if (Review.error !== "") panel.showError(false) }
+        function onRunFinished(succeeded: bool) { if (!succeeded) panel.showError(true) }
     }
 
     ColumnLayout {

@@ -10,6 +10,9 @@
 //   results  "Sample", then the run button
 //   table    with results: the list scrolled to its end, the result table
 //   many     with results: the payrolls `previous` and `current` loaded in place of "Sample"
+//   refused  with results and many: the run is refused, and the picture shows its error
+//   narrowed with results: the window then narrowed to 720 logical pixels
+//   rows     with results: the list scrolled into the result table's rows
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -65,12 +68,14 @@ void shootWhenSettled(QQuickView& view, const QString& picture) {
     });
 }
 
-// Calls `then` once when the controller holds a result and is no longer busy.
-void whenResultShown(ReviewController& controller, std::function<void()> then) {
+// Calls `then` once when the controller holds a result, or with `refused` an error, and is no
+// longer busy.
+void whenResultShown(ReviewController& controller, std::function<void()> then, bool refused = false) {
     auto observer = std::make_shared<ReviewController::ObserverId>();
     auto pending = std::make_shared<std::function<void()>>(std::move(then));
-    *observer = controller.addObserver([&controller, observer, pending] {
-        if (!*pending || !controller.result() || controller.busy()) return;
+    *observer = controller.addObserver([&controller, observer, pending, refused] {
+        if (!*pending || controller.busy() || !(refused ? controller.error().has_value() : controller.result() != nullptr))
+            return;
         // Out of the notification, which must not remove its own observer.
         QTimer::singleShot(0, [&controller, observer, pending] {
             if (!*pending) return;
@@ -123,13 +128,19 @@ int main(int argc, char** argv) {
                 shootWhenSettled(view, picture);
                 return;
             }
-            whenResultShown(controller, [&] {
-                if (steps.contains(QStringLiteral("table"))) {
+            whenResultShown(
+                controller,
+                [&] {
                     QObject* page = findNamed(view.rootObject(), QStringLiteral("resultsPage"));
-                    if (page) QMetaObject::invokeMethod(page, "positionViewAtEnd");
-                }
-                shootWhenSettled(view, picture);
-            });
+                    if (page && steps.contains(QStringLiteral("table"))) QMetaObject::invokeMethod(page, "positionViewAtEnd");
+                    if (page && steps.contains(QStringLiteral("rows"))) {
+                        const int entries = page->property("count").toInt();
+                        QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, entries - 60), Q_ARG(int, 1));
+                    }
+                    if (steps.contains(QStringLiteral("narrowed"))) view.setWidth(720);
+                    shootWhenSettled(view, picture);
+                },
+                steps.contains(QStringLiteral("refused")));
             QObject* run = findNamed(root, QStringLiteral("runButton"));
             QObject* sample = findNamed(root, QStringLiteral("sampleAction"));
             if (!run || !sample) {
