@@ -102,32 +102,23 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
-    // The settings file answers before the call returns; a file that cannot be made fails the
-    // write and reads as empty.
+    // The settings file, where settings go when the keychain would prompt: a file that cannot
+    // be made fails the write and reads as empty.
     void settingsFileKeepsWhatIsWritten() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const auto read = [](tallyvane::host::SettingsFileStore& store) {
-            std::optional<std::string> value = "(no answer)";
-            store.read("ow.lang.v1", [&](std::optional<std::string> answer) { value = std::move(answer); });
-            return value;
-        };
-        const auto write = [](tallyvane::host::SettingsFileStore& store, const std::string& value) {
-            std::optional<bool> written;
-            store.write("ow.lang.v1", value, [&](bool answer) { written = answer; });
-            return written;
-        };
-        tallyvane::host::SettingsFileStore store(dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini")));
-        QCOMPARE(read(store), std::nullopt);
-        QCOMPARE(write(store, "\xE6\x97\xA5\xE6\x9C\xAC"), std::optional(true));
-        tallyvane::host::SettingsFileStore again(dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini")));
-        QCOMPARE(read(again), std::optional<std::string>("\xE6\x97\xA5\xE6\x9C\xAC"));
+        const QString path = dir.filePath(QStringLiteral("Orlenwick/Tallyvane.ini"));
+        tallyvane::host::SettingsFileStore store(path);
+        QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
+        QVERIFY(writeKey(store, "ow.lang.v1", "\xE6\x97\xA5\xE6\x9C\xAC"));
+        tallyvane::host::SettingsFileStore again(path);
+        QCOMPARE(readKey(again, "ow.lang.v1"), std::optional<std::string>("\xE6\x97\xA5\xE6\x9C\xAC"));
 
         QFile blocker(dir.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         tallyvane::host::SettingsFileStore unwritable(dir.filePath(QStringLiteral("file/Tallyvane.ini")));
-        QCOMPARE(write(unwritable, "de"), std::optional(false));
-        QCOMPARE(read(unwritable), std::nullopt);
+        QVERIFY(!writeKey(unwritable, "ow.lang.v1", "de"));
+        QCOMPARE(readKey(unwritable, "ow.lang.v1"), std::nullopt);
     }
 
     void storeWithoutServiceReadsNothingAndWritesNothing() {
