@@ -1,14 +1,15 @@
 pragma ComponentBehavior: Bound
 // The form: the tool's heading and description, a file card per input slot, the options,
 // the error message, the progress indicator while busy, the run button and the privacy
-// note, in one vertically scrolling column. Files chosen in the dialog or dropped on a card
-// go to the controller for that card's slot.
+// note, in one column. When the column is taller than the panel, the fields scroll and the
+// foot (progress, run button, note) stays in sight at the bottom. Files chosen in the
+// dialog or dropped on a card go to the controller for that card's slot.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tallyvane
 
-Flickable {
+Item {
     id: panel
 
     // Whether the run button takes a press: every file loaded and nothing under way.
@@ -16,7 +17,6 @@ Flickable {
     // Whether the keyboard shortcuts work: Ctrl+O and Ctrl+Shift+O pick the first and the
     // second file, Ctrl+Enter presses the run button.
     property bool shortcutsEnabled: true
-
     // Whether the form offers the way to the result (the narrow layout, with a result).
     property bool resultsOffered: false
 
@@ -54,11 +54,6 @@ Flickable {
         Review.pickFile(slotId, fileUrl)
     }
 
-    contentWidth: width
-    contentHeight: column.implicitHeight + column.anchors.topMargin + 32
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
 
     Shortcut {
         id: pickFirstShortcut
@@ -88,13 +83,14 @@ Flickable {
         onActivated: if (panel.runEnabled) panel.runRequested()
     }
 
-    // Scrolls the form so that `item`, one of its parts, is in view.
+    // Scrolls the fields so that `item`, one of their parts, is in view.
     function bringIntoView(item: Item) {
-        const area = item.mapToItem(panel.contentItem, 0, 0, item.width, item.height)
-        if (area.y < panel.contentY)
-            panel.contentY = Math.max(0, area.y - 16)
-        else if (area.y + area.height > panel.contentY + panel.height)
-            panel.contentY = Math.max(0, Math.min(panel.contentHeight - panel.height, area.y + area.height + 16 - panel.height))
+        const area = item.mapToItem(fieldArea.contentItem, 0, 0, item.width, item.height)
+        if (area.y < fieldArea.contentY)
+            fieldArea.contentY = Math.max(0, area.y - 16)
+        else if (area.y + area.height > fieldArea.contentY + fieldArea.height)
+            fieldArea.contentY = Math.max(0, Math.min(fieldArea.contentHeight - fieldArea.height,
+                                                   area.y + area.height + 16 - fieldArea.height))
     }
     // A new error is brought into view once it is laid out, that is after the next frame; the
     // error of a refused run also takes the keyboard focus, so that a screen reader reads it
@@ -136,75 +132,105 @@ Flickable {
         function onRunFinished(succeeded: bool) { if (!succeeded) panel.showError(true) }
     }
 
-    ColumnLayout {
-        id: column
+    // The fields: as tall as they are, up to the room that the foot leaves.
+    Flickable {
+        id: fieldArea
 
+        objectName: "formFields"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 8
-        spacing: 0
+        height: Math.min(contentHeight, panel.height - foot.height)
+        contentWidth: width
+        contentHeight: column.implicitHeight + column.anchors.topMargin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
-        Label {
-            objectName: "tagline"
-            Layout.fillWidth: true
-            text: I18n.tr(Review.tool.tagline)  // qmllint disable
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            font.pixelSize: 22
-            font.weight: Font.ExtraBold
-            color: Theme.onSurface
-            Accessible.role: Accessible.Heading
-        }
-        Label {
-            objectName: "description"
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            text: I18n.tr(Review.tool.description)  // qmllint disable
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: Theme.onSurfaceVariant
-        }
+        ColumnLayout {
+            id: column
 
-        Repeater {
-            id: cards
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.topMargin: 8
+            spacing: 0
 
-            model: Review.inputs
-
-            delegate: FileCard {
-                required property int index
-                required property string slotId
-
-                objectName: "fileCard-" + slotId
+            Label {
+                objectName: "tagline"
                 Layout.fillWidth: true
-                Layout.topMargin: index === 0 ? 16 : 0
-                Layout.bottomMargin: 12
-                step: index + 1
-                shortcutText: index === 0 ? pickFirstShortcut.nativeText
-                            : index === 1 ? pickSecondShortcut.nativeText : ""
-                onChooseRequested: panel.pick(slotId)
-                onFileDropped: (fileUrl) => panel.loadFile(slotId, fileUrl)
+                text: I18n.tr(Review.tool.tagline)  // qmllint disable
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                font.pixelSize: 22
+                font.weight: Font.ExtraBold
+                color: Theme.onSurface
+                Accessible.role: Accessible.Heading
+            }
+            Label {
+                objectName: "description"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: I18n.tr(Review.tool.description)  // qmllint disable
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                color: Theme.onSurfaceVariant
+            }
+
+            Repeater {
+                id: cards
+
+                model: Review.inputs
+
+                delegate: FileCard {
+                    required property int index
+                    required property string slotId
+
+                    objectName: "fileCard-" + slotId
+                    Layout.fillWidth: true
+                    Layout.topMargin: index === 0 ? 16 : 0
+                    Layout.bottomMargin: 12
+                    step: index + 1
+                    shortcutText: index === 0 ? pickFirstShortcut.nativeText
+                                : index === 1 ? pickSecondShortcut.nativeText : ""
+                    onChooseRequested: panel.pick(slotId)
+                    onFileDropped: (fileUrl) => panel.loadFile(slotId, fileUrl)
+                }
+            }
+
+            OptionsCard {
+                objectName: "optionsCard"
+                Layout.fillWidth: true
+                fields: Review.fields
+            }
+
+            ErrorBox {
+                id: errorBox
+
+                objectName: "errorBox"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                visible: Review.error !== ""
+                message: Review.error
+                source: Review.errorSource ? I18n.tr(Review.errorSource) : ""
             }
         }
+    }
 
-        OptionsCard {
-            objectName: "optionsCard"
-            Layout.fillWidth: true
-            fields: Review.fields
-        }
+    // Under the fields, 16 below them: the progress indicator while busy, the run button and
+    // the privacy note, with 32 below the note.
+    ColumnLayout {
+        id: foot
 
-        ErrorBox {
-            id: errorBox
-
-            objectName: "errorBox"
-            Layout.fillWidth: true
-            Layout.topMargin: 12
-            visible: Review.error !== ""
-            message: Review.error
-            source: Review.errorSource ? I18n.tr(Review.errorSource) : ""
-        }
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: fieldArea.bottom
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        height: implicitHeight + 32
+        spacing: 0
 
         ProgressBar {
             objectName: "busyIndicator"
@@ -239,6 +265,9 @@ Flickable {
             objectName: "privacyNote"
             Layout.fillWidth: true
             Layout.topMargin: 12
+        }
+        Item {
+            Layout.fillHeight: true
         }
     }
 

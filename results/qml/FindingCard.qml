@@ -17,6 +17,10 @@ Rectangle {
     required property string detail
     property string severityName
     property color dotColour: Theme.onSurfaceVariant
+    // The card's place among the shown cards, counted from 1, and how many there are; a
+    // screen reader hears both after the detail.
+    property int position: 0
+    property int count: 0
 
     // The title as shown, in the language in use.
     readonly property string title: label + ": " + I18n.tr(change.key, change.values)
@@ -30,12 +34,15 @@ Rectangle {
     implicitHeight: content.implicitHeight + 2 * margin
     radius: Theme.cardRadius
     color: Theme.surface
-    border.color: Theme.outlineVariant
-    border.width: 1
+    border.color: activeFocus ? Theme.primary : Theme.outlineVariant
+    border.width: activeFocus ? 2 : 1
 
     Accessible.role: Accessible.ListItem
     Accessible.name: I18n.tr("{severity}: {title}", { severity: severityName, title: title })
-    Accessible.description: detailText.text
+    Accessible.description: count > 0 ? I18n.tr("{detail}. Finding {position} of {count}",
+                                                 { detail: detail, position: position, count: count })
+                                       : detail
+    Accessible.focusable: true
 
     Rectangle {
         id: dot

@@ -13,6 +13,8 @@ Flow {
 
     signal reportRequested()
     signal csvRequested()
+    // Tab or Shift+Tab on a button, for the page to move the focus past entries out of sight.
+    signal tabbed(var event, bool forward)
 
     spacing: 8
 
@@ -22,6 +24,8 @@ Flow {
         iconName: "print"
         keys: "Ctrl+P"
         onClicked: buttons.reportRequested()
+        Keys.onTabPressed: event => buttons.tabbed(event, true)
+        Keys.onBacktabPressed: event => buttons.tabbed(event, false)
     }
     OutputButton {
         objectName: "csvButton"
@@ -30,5 +34,7 @@ Flow {
         iconName: "download"
         keys: "Ctrl+E"
         onClicked: buttons.csvRequested()
+        Keys.onTabPressed: event => buttons.tabbed(event, true)
+        Keys.onBacktabPressed: event => buttons.tabbed(event, false)
     }
 }

@@ -9,11 +9,17 @@ import Tallyvane
 Rectangle {
     id: row
 
+    required property int indexInPart
     required property var cells
     required property int severity
+    // How many rows the table shows.
+    required property int count
     // The table's column widths and sideways offset, and the page's severity colours.
     required property TableColumns columns
     required property ResultStyle style
+
+    // Gives the row the keyboard focus; the page moves it on to the other rows (see PageFocus).
+    function takeFocus(reason: int): void { forceActiveFocus(reason) }
 
     implicitHeight: cellRow.implicitHeight + 1
     color: style.rowTint(severity)
@@ -21,7 +27,16 @@ Rectangle {
 
     Accessible.role: Accessible.Row
     Accessible.name: cells.join(", ")
-    Accessible.description: style.severityName(severity)
+    // The severity, when the row has one, and the row's place among the shown rows.
+    Accessible.description: severity === Severity.None
+                            ? I18n.tr("Row {position} of {count}", { position: indexInPart + 1, count: count })
+                            : I18n.tr("{severity}. Row {position} of {count}",
+                                      { severity: style.severityName(severity), position: indexInPart + 1, count: count })
+    Accessible.focusable: true
+    // Left and Right move the table sideways, as on the header row.
+    Keys.onLeftPressed: columns.scrollBy(LayoutMirroring.enabled ? 40 : -40)
+    Keys.onRightPressed: columns.scrollBy(LayoutMirroring.enabled ? -40 : 40)
+    Keys.onPressed: event => event.accepted = ListView.view.entryKey(event, "row", indexInPart, height)
 
     SideRow {
         id: cellRow
@@ -55,5 +70,12 @@ Rectangle {
         width: parent.width
         height: 1
         color: Theme.outlineVariant
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: row.activeFocus
+        color: "transparent"
+        border.color: Theme.primary
+        border.width: 2
     }
 }

@@ -53,5 +53,6 @@ Column {
         canExportCsv: Results.shownTableIndex >= 0
         onReportRequested: overview.reportRequested()
         onCsvRequested: overview.csvRequested()
+        onTabbed: (event, forward) => event.accepted = overview.ListView.view.stepFocus(forward)
     }
 }

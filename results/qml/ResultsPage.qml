@@ -39,63 +39,25 @@ ListView {
         return itemAtIndex(at)
     }
 
-    // The page row of the entry that holds `item`; -1 when it is not in the page.
-    function entryIndexOf(item: Item): int {
-        for (let entry = item; entry; entry = entry.parent) {
-            if (entry.parent === contentItem) return indexAt(entry.x, entry.y + 1)
-        }
-        return -1
+    // Tab and Shift+Tab move from group to group of the page, also to groups out of sight
+    // and not built (see PageFocus). The controls of the page call it on Tab and Shift+Tab;
+    // false leaves the key to the focus chain.
+    function stepFocus(forward: bool): bool { return pageFocus.step(forward) }
+
+    // Answers a key pressed on a finding card or a table row (see PageFocus.entryKey).
+    function entryKey(event: KeyEvent, kind: string, at: int, height: real): bool {
+        return pageFocus.entryKey(event, kind, at, height)
     }
 
-    // Tab and Shift+Tab step over the entries that are not built: from the last control in
-    // sight to the next entry that holds controls, wherever it is in the list. The controls
-    // next to the finding cards call it on Tab and Shift+Tab; false leaves the key to the
-    // focus chain.
-    function stepFocus(forward: bool): bool {
-        const focused = Window.activeFocusItem
-        const from = entryIndexOf(focused)
-        if (from < 0) return false
-        const next = focused.nextItemInFocusChain(forward)
-        const nextAt = next ? entryIndexOf(next) : -1
-        const controlEntries = ["overview", "findingsHead", "tableHead"].map(kind => entries.indexOfKind(kind))
-                                                                         .filter(at => at >= 0)
-        const target = forward ? controlEntries.find(at => at > from)
-                               : controlEntries.slice().reverse().find(at => at < from)
-        // The focus chain stays in this entry or already goes there, or no control entry is
-        // left on this side.
-        if (target === undefined || nextAt === from || (nextAt >= 0 && (forward ? nextAt <= target && nextAt > from
-                                                                                : nextAt >= target && nextAt < from)))
-            return false
-        positionViewAtIndex(target, ListView.Contain)
-        const entry = itemAtIndex(target)
-        return entry ? focusInside(entry, forward) : false
-    }
-
-    // Gives the keyboard focus to the first control of `entry`, or with `forward` false its last.
-    function focusInside(entry: Item, forward: bool): bool {
-        const controls = []
-        for (let item = entry.nextItemInFocusChain(true); item && item !== controls[0] && isWithin(item, entry);
-             item = item.nextItemInFocusChain(true))
-            controls.push(item)
-        if (controls.length === 0) return false
-        controls[forward ? 0 : controls.length - 1].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-        return true
-    }
-
-    function isWithin(item: Item, ancestor: Item): bool {
-        for (let inside = item; inside; inside = inside.parent) {
-            if (inside === ancestor) return true
-        }
-        return false
-    }
-
-    // Scrolls what has the keyboard focus into view.
+    // Scrolls what has the keyboard focus into view, with a margin around it where the page
+    // has room.
     function reveal(item: Item): void {
-        if (entryIndexOf(item) < 0) return
+        if (pageFocus.entryIndexOf(item) < 0) return
         const top = item.mapToItem(contentItem, 0, 0).y
         const bottom = top + item.height
-        if (top < contentY) contentY = top - margin
-        else if (bottom > contentY + height) contentY = bottom - height + margin
+        const lowest = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
+        if (top - margin < contentY) contentY = Math.max(originY - topMargin, top - margin)
+        else if (bottom + margin > contentY + height) contentY = Math.min(lowest, bottom - height + margin)
     }
 
     objectName: "resultsPage"
@@ -115,6 +77,7 @@ ListView {
     // A new result is read from its top, the margin above it included (which
     // positionViewAtBeginning leaves out).
     function showTop(): void {
+        pageFocus.forget()
         const overview = itemAtIndex(entries.indexOfKind("overview"))
         if (overview) overview.settle()  // qmllint disable
         positionViewAtBeginning()
@@ -138,6 +101,7 @@ ListView {
         function onActiveFocusItemChanged() {
             const item = page.Window.activeFocusItem
             if (item && page.visible) page.reveal(item)
+            pageFocus.focusMoved(item)
         }
     }
 
@@ -244,6 +208,12 @@ ListView {
     ResultStyle {
         id: style
     }
+    PageFocus {
+        id: pageFocus
+
+        page: page
+        entries: entries
+    }
     TableColumns {
         id: columns
 
@@ -264,6 +234,8 @@ ListView {
         PagePart { kind: "tableEnd"; shown: page.hasTable }
     }
 
+    // An entry put aside for reuse stays in the tree: hidden, a screen reader does not hear it
+    // and the focus chain passes it by.
     delegate: DelegateChooser {
         role: "kind"
 
@@ -272,6 +244,8 @@ ListView {
 
             ResultsOverview {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 onReportRequested: page.reportRequested()
                 onCsvRequested: page.csvRequested()
@@ -282,6 +256,8 @@ ListView {
 
             FindingsHead {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
             }
         }
@@ -290,7 +266,10 @@ ListView {
 
             FindingEntry {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
+                count: Results.findings.count
                 style: style
             }
         }
@@ -300,6 +279,8 @@ ListView {
             CountLine {
                 objectName: "findingCountLine"
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 topPadding: 6
                 text: Results.findings.countLine
@@ -310,6 +291,8 @@ ListView {
 
             TableHead {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 columns: columns
             }
@@ -319,7 +302,10 @@ ListView {
 
             ResultRow {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
+                count: Results.rows.count
                 columns: columns
                 style: style
             }
@@ -329,6 +315,8 @@ ListView {
 
             TableEnd {
                 x: page.margin
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: page.entryWidth
                 columns: columns
             }

@@ -41,6 +41,10 @@ Column {
         columns: head.columns
         activeFocusOnTab: head.columns.maxOffset > 0
         Accessible.name: I18n.tr(Results.rows.title)
+        Keys.onTabPressed: event => event.accepted = head.ListView.view.stepFocus(true)
+        Keys.onBacktabPressed: event => event.accepted = head.ListView.view.stepFocus(false)
+        // Down goes on to the rows under the header, as Tab does.
+        Keys.onDownPressed: event => event.accepted = head.ListView.view.stepFocus(true)
         Keys.onLeftPressed: head.columns.scrollBy(LayoutMirroring.enabled ? 40 : -40)
         Keys.onRightPressed: head.columns.scrollBy(LayoutMirroring.enabled ? -40 : 40)
 

@@ -27,14 +27,21 @@ Item {
         visible: heading.choices.length <= 1
         text: I18n.tr(heading.title)
     }
-    TableChooser {
+    // Made only with two or more tables, so that a screen reader never hears a chooser that
+    // is not shown.
+    Repeater {
         id: chooser
 
-        width: Math.min(heading.width, Math.max(implicitWidth, 240))
-        visible: heading.choices.length > 1
-        choices: heading.choices
-        shownIndex: heading.shownIndex
-        onTableChosen: index => heading.tableChosen(index)
-        onTabbed: (event, forward) => heading.tabbed(event, forward)
+        readonly property real implicitHeight: count > 0 ? itemAt(0).implicitHeight : 0
+
+        model: heading.choices.length > 1 ? 1 : 0
+
+        TableChooser {
+            width: Math.min(heading.width, Math.max(implicitWidth, 240))
+            choices: heading.choices
+            shownIndex: heading.shownIndex
+            onTableChosen: index => heading.tableChosen(index)
+            onTabbed: (event, forward) => heading.tabbed(event, forward)
+        }
     }
 }

@@ -3,8 +3,9 @@
 # folder. Their place in the resources names the folder: qrc:/Tallyvane/results/qml/<file>.
 set(TALLYVANE_RESULTS_QML
   CountLine EmptyState FindingCard FindingEntry FindingsHead KindChips MetricCard MetricGrid NoticeList OutputButton
-  OutputButtons ReplaceQuestion ResultRow ResultStyle ResultsOverview ResultsPage ResultsView SaveDialog SaveFileDialog SearchBox
-  SectionHeading SeverityChip SeverityChips SideRow SidewaysBar SummaryText TableChooser TableColumns TableEnd
+  OutputButtons PageFocus ReplaceQuestion ResultRow ResultStyle ResultsOverview ResultsPage ResultsView SaveDialog
+  SaveFileDialog SearchBox SectionHeading SeverityChip SeverityChips SideRow SidewaysBar SummaryText TableChooser
+  TableColumns TableEnd
   TableHead TableHeaderRow TableHeading
 )
 list(TRANSFORM TALLYVANE_RESULTS_QML PREPEND results/qml/)

@@ -195,6 +195,18 @@ int PageListModel::indexOfKind(const QString& kind) const {
     return -1;
 }
 
+int PageListModel::countOfKind(const QString& kind) const {
+    for (const Part& part : parts_) {
+        if (part.part->kind() == kind) return part.entries;
+    }
+    return 0;
+}
+
+QString PageListModel::kindAt(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return parts_[partAt(row)].part->kind();
+}
+
 int PageListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : offsetOf(parts_.size());
 }

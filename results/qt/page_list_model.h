@@ -74,6 +74,10 @@ public:
 
     // The page row of the first entry of the part of `kind`; -1 when it has none now.
     Q_INVOKABLE [[nodiscard]] int indexOfKind(const QString& kind) const;
+    // How many entries the part of `kind` has now; 0 when there is no such part.
+    Q_INVOKABLE [[nodiscard]] int countOfKind(const QString& kind) const;
+    // The kind of the entry at page row `row`; empty outside the page.
+    Q_INVOKABLE [[nodiscard]] QString kindAt(int row) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;

@@ -38,8 +38,8 @@ QVariantMap blend(const QVariantMap& from, const QVariantMap& to, double progres
 
 }  // namespace
 
-FrameAppearance::FrameAppearance(QObject* parent)
-    : QObject(parent), dark_(isDarkPalette(QGuiApplication::palette())), colours_(themeColours(dark_)) {
+FrameAppearance::FrameAppearance(QObject* parent, const QDBusConnection& bus)
+    : QObject(parent), desktopScheme_(bus), dark_(systemIsDark()), colours_(themeColours(dark_)) {
     transition_.setDuration(kTransitionMs);
     transition_.setStartValue(0.0);
     transition_.setEndValue(1.0);
@@ -47,8 +47,26 @@ FrameAppearance::FrameAppearance(QObject* parent)
     connect(&transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& progress) {
         setColours(blend(transitionFrom_, transitionTo_, progress.toDouble()));
     });
-    // A change of the system's setting reaches the application as a palette change.
+    // A change of the system's setting reaches the application as a palette change, or on
+    // GNOME only as a change of the desktop's preference.
     qApp->installEventFilter(this);
+    connect(&desktopScheme_, &DesktopColourScheme::preferenceChanged, this, &FrameAppearance::followSystem);
+}
+
+bool FrameAppearance::systemIsDark() const {
+    return isDarkPalette(QGuiApplication::palette()) || desktopScheme_.preference() == ColourSchemePreference::dark;
+}
+
+void FrameAppearance::followSystem() {
+    const bool dark = systemIsDark();
+    if (dark == dark_) return;
+    dark_ = dark;
+    emit darkChanged();
+    // From the colours shown now, also halfway through an earlier change.
+    transition_.stop();
+    transitionFrom_ = colours_;
+    transitionTo_ = themeColours(dark_);
+    transition_.start();
 }
 
 void FrameAppearance::setColours(QVariantMap colours) {
@@ -58,18 +76,7 @@ void FrameAppearance::setColours(QVariantMap colours) {
 }
 
 bool FrameAppearance::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-        const bool dark = isDarkPalette(QGuiApplication::palette());
-        if (dark != dark_) {
-            dark_ = dark;
-            emit darkChanged();
-            // From the colours shown now, also halfway through an earlier change.
-            transition_.stop();
-            transitionFrom_ = colours_;
-            transitionTo_ = themeColours(dark_);
-            transition_.start();
-        }
-    }
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) followSystem();
     return QObject::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "shell/qt/base/program_singleton.h"
+#include "shell/qt/desktop_colour_scheme.h"
 
 namespace tallyvane {
 
@@ -21,14 +22,16 @@ class FrameAppearance : public QObject, public ProgramSingleton<FrameAppearance>
     QML_ELEMENT
     QML_SINGLETON
 
-    // Follows the application palette, which the platform sets from the system's setting.
+    // Follows the application palette, which the platform sets from the system's setting, and
+    // where that palette is light, the desktop's preference (DesktopColourScheme).
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     // Role name -> colour of the theme in use: every role of theme_colours.h. When the setting
     // changes, the colours pass from one theme to the other in 200 ms.
     Q_PROPERTY(QVariantMap colours READ colours NOTIFY coloursChanged)
 
 public:
-    explicit FrameAppearance(QObject* parent);
+    // The desktop's preference comes from the portal on `bus`.
+    explicit FrameAppearance(QObject* parent, const QDBusConnection& bus = QDBusConnection::sessionBus());
 
     [[nodiscard]] bool dark() const { return dark_; }
     [[nodiscard]] QVariantMap colours() const { return colours_; }
@@ -43,8 +46,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] bool systemIsDark() const;
+    // Passes to the other theme when the system's setting no longer matches the one shown.
+    void followSystem();
     void setColours(QVariantMap colours);
 
+    DesktopColourScheme desktopScheme_;
     bool dark_;
     QVariantMap colours_;
     QVariantMap transitionFrom_;

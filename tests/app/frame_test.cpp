@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "../state/fake_services.h"
+#include "dark_palette.h"
 #include "qt_test_support.h"
 #include "shell/localisation.h"
 #include "shell/qt/application_shell.h"
@@ -38,13 +39,6 @@ public:
 };
 
 constexpr const char* kGermanTable = R"({"Language": "Sprache", "Update": "Aktualisieren"})";
-
-QPalette darkPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
-    return palette;
-}
 
 }  // namespace
 
@@ -199,7 +193,7 @@ private slots:
         };
         const Expected light{false, "#f4f9fb", "#0681ae", "#0f7a4d", "#b4382a", false};
         const Expected dark{true, "#0b1418", "#099fd5", "#4ade9a", "#e5806f", true};
-        for (const auto& [palette, expected] : {std::pair{systemPalette_, light}, std::pair{darkPalette(), dark},
+        for (const auto& [palette, expected] : {std::pair{systemPalette_, light}, std::pair{testing::darkPalette(), dark},
                                                 std::pair{systemPalette_, light}}) {
             const QString before = evaluate(QStringLiteral("Theme.background")).value<QColor>().name();
             QGuiApplication::setPalette(palette);

@@ -15,8 +15,9 @@ ResultRecord madeUpResult(std::size_t size) {
                       {"Gross change", "1.0%", Tone::good},
                       {"Changes to review", std::to_string(size), Tone::warn}};
     result.summary = "A made-up result of " + std::to_string(size) + " rows.";
-    // Its long notes make it wider than the results beside the form in a window of 1280.
-    ResultTable rows{"Rows", {"Row", "Parity", "Note", "Second note", "Last"}, {}, {}};
+    const bool wide = madeUpWide;
+    ResultTable rows{"Rows", {"Row", "Parity"}, {}, {}};
+    if (wide) rows.columns.insert(rows.columns.end(), {"Note", "Second note", "Last"});
     for (std::size_t i = 0; i < size; ++i) {
         Finding finding = labelledFinding(static_cast<Severity>(i * 4 / size), "Finding " + std::to_string(i),
                                           {"New on payroll", {}}, "Detail of finding " + std::to_string(i));
@@ -25,8 +26,11 @@ ResultRecord madeUpResult(std::size_t size) {
                        : i % 2 == 1    ? FindingKind::payChange
                                        : FindingKind::newEmployee;
         result.findings.push_back(std::move(finding));
-        const std::string note = "A long note that makes this column as wide as a column gets";
-        rows.rows.push_back({"row-" + std::to_string(i), i % 2 == 1 ? "odd" : "even", note, note, "end " + std::to_string(i)});
+        rows.rows.push_back({"row-" + std::to_string(i), i % 2 == 1 ? "odd" : "even"});
+        if (wide) {
+            const std::string note = "A long note that makes this column as wide as a column gets";
+            rows.rows.back().insert(rows.rows.back().end(), {note, note, "end " + std::to_string(i)});
+        }
         rows.rowSeverities.push_back(i % 3 == 0 ? std::optional(Severity::high) : std::nullopt);
     }
     result.tables = {std::move(rows), ResultTable{"Other", {"Note"}, {{"only"}}, {std::nullopt}}};

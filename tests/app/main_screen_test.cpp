@@ -657,6 +657,28 @@ private slots:
         QVERIFY(!find(QStringLiteral("errorBox"))->isVisible());
     }
 
+    // At the default size of 1280 x 720 with both files loaded, the fields scroll and the run
+    // button and the privacy note stay in sight under them; where everything fits, the run
+    // button follows the fields 16 below, as it always has.
+    void runButtonStaysInSightWhileTheFieldsScroll() {
+        QVERIFY(start(kWideWidth));
+        loadSamples();
+        QQuickItem* fields = find(QStringLiteral("formFields"));
+        QQuickItem* runButton = find(QStringLiteral("runButton"));
+        QQuickItem* note = find(QStringLiteral("privacyNote"));
+        const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        QTRY_COMPARE(sceneRect(runButton).top(), sceneRect(fields).bottom() + 16);
+
+        view_->resize(kWideWidth, 720);
+        QTRY_VERIFY(fields->height() < fields->property("contentHeight").toReal());
+        const QRectF button = sceneRect(runButton);
+        QVERIFY(button.top() >= sceneRect(fields).bottom());
+        QVERIFY(sceneRect(note).bottom() <= 720);
+        fields->setProperty("contentY", fields->property("contentHeight").toReal() - fields->height());
+        QCOMPARE(sceneRect(runButton), button);
+        QVERIFY(runButton->isEnabled());
+    }
+
     // Arabic chosen after a run: the screen is built again, mirrored, with the files, the
     // typed threshold and the result kept.
     void languageSwitchKeepsTheStateAndMirrors() {

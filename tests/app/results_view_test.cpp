@@ -7,9 +7,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "made_up_result.h"
 #include "qt_test_support.h"
 #include "results/csv_export.h"
 #include "results/qt/save_request.h"
@@ -349,32 +351,146 @@ private slots:
         QVERIFY(!item("kindChip4")->property("selected").toBool());
     }
 
-    // Tab goes from chip to chip, severities then kinds, and from the last chip to the
-    // table's controls, below 300 cards that are not built, and Shift+Tab comes back.
-    void tabStepsOverCardsOutOfSight() {
-        QVERIFY(runWith(1000));
-        QStringList chips;
-        for (const char* row : {"severityChips", "kindChips"}) {
-            for (QQuickItem* chip : item(row)->childItems()) {
-                if (chip->objectName().contains(QLatin1String("Chip"))) chips.append(chip->objectName());
-            }
+    // The keyboard alone reaches every finding and every shown row of a 300-finding result,
+    // in order, in both directions of layout: Tab goes from group to group (the save buttons,
+    // the chips, the cards, the table's controls, the rows), the arrow keys from entry to
+    // entry, building and scrolling to each; each entry in focus names itself to a screen
+    // reader and says where it stands in its list.
+    void keyboardReachesEveryFindingAndRow_data() {
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("mirrored") << true;
+    }
+    void keyboardReachesEveryFindingAndRow() {
+        QFETCH(bool, mirrored);
+        window_->setProperty("mirrored", mirrored);
+        constexpr int size = 300;
+        QVERIFY(runWith(size));
+        settle();
+        const char* severities[] = {"High", "Medium", "Low", "Info"};
+
+        // What has the focus, scrolled into view, and what a screen reader hears of it.
+        const auto focusedEntry = [this]() -> QString {
+            QQuickItem* focused = window_->activeFocusItem();
+            if (!focused) return QStringLiteral("(nothing)");
+            const QRectF inPage = focused->mapRectToItem(page(), focused->boundingRect());
+            if (inPage.top() < -0.5 || inPage.bottom() > page()->height() + 0.5) return QStringLiteral("(out of sight)");
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(focused);
+            if (!reader) return QStringLiteral("(not accessible)");
+            return reader->text(QAccessible::Name) + QStringLiteral(" | ") + reader->text(QAccessible::Description);
+        };
+        const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(window_, key, modifiers);
+        };
+
+        // Into the page's first group: the report button, then the CSV button and the chips.
+        QQuickItem* report = item("reportButton");
+        report->forceActiveFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(window_->activeFocusItem(), item("csvButton"));
+        for (const char* severity : severities) {
+            press(Qt::Key_Tab);
+            QCOMPARE(window_->activeFocusItem()->property("label").toString().section(' ', 0, 0), QString(severity));
         }
-        QCOMPARE(chips, QStringList({"severityChipHigh", "severityChipMedium", "severityChipLow", "severityChipInfo",
-                                     "kindChip0", "kindChip2", "kindChip4"}));
-        item("severityChipHigh")->forceActiveFocus(Qt::TabFocusReason);
-        for (qsizetype at = 1; at < chips.size(); ++at) {
-            QTest::keyClick(window_, Qt::Key_Tab);
-            QCOMPARE(window_->activeFocusItem()->objectName(), chips.at(at));
+        // Then the choice by kind.
+        for (const char* kind : {"New 150", "Pay change 150"}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusedEntry(), QString(kind) + QStringLiteral(" | "));
         }
-        QQuickItem* lastChip = item("kindChip4");
-        QVERIFY(lastChip);
-        lastChip->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(window_, Qt::Key_Tab);
-        QQuickItem* tableHead = entry("tableHead");
-        QVERIFY(tableHead);
-        QVERIFY(tableHead->isAncestorOf(window_->activeFocusItem()));
-        QTest::keyClick(window_, Qt::Key_Backtab);
-        QTRY_VERIFY(lastChip->hasActiveFocus());
+        QQuickItem* lastChip = window_->activeFocusItem();
+
+        press(Qt::Key_Tab);
+        for (int at = 0; at < size; ++at) {
+            const QString expected = QStringLiteral("%1: Finding %2: New on payroll | Detail of finding %2. Finding %3 of %4")
+                                         .arg(severities[at * 4 / size]).arg(at).arg(at + 1).arg(size);
+            QCOMPARE(focusedEntry(), expected);
+            QCOMPARE(window_->activeFocusItem()->objectName(), QStringLiteral("findingCard"));
+            if (at + 1 < size) press(Qt::Key_Down);
+        }
+        press(Qt::Key_Down);  // the last stays
+        QVERIFY(focusedEntry().startsWith(QStringLiteral("Info: Finding 299:")));
+        press(Qt::Key_Home);
+        QVERIFY(focusedEntry().startsWith(QStringLiteral("High: Finding 0:")));
+        press(Qt::Key_PageDown);
+        const QString afterPage = focusedEntry();
+        QVERIFY2(!afterPage.startsWith(QStringLiteral("High: Finding 0:")) && !afterPage.startsWith('('), qPrintable(afterPage));
+        press(Qt::Key_PageUp);
+        QVERIFY(focusedEntry().startsWith(QStringLiteral("High: Finding 0:")));
+        press(Qt::Key_End);
+        QVERIFY(focusedEntry().startsWith(QStringLiteral("Info: Finding 299:")));
+        for (int at = size - 2; at >= size - 5; --at) {
+            press(Qt::Key_Up);
+            QVERIFY(focusedEntry().startsWith(QStringLiteral("Info: Finding %1:").arg(at)));
+        }
+
+        // On to the table's controls below the cards (the chooser of the result's two tables,
+        // the search box), then the rows; every shown row in order.
+        press(Qt::Key_Tab);
+        QCOMPARE(window_->activeFocusItem(), item("tableChooser"));
+        press(Qt::Key_Tab);
+        QCOMPARE(window_->activeFocusItem(), item("searchBox"));
+        press(Qt::Key_Tab);
+        constexpr int shownRows = 200;
+        for (int at = 0; at < shownRows; ++at) {
+            const QString severity = at % 3 == 0 ? QStringLiteral("High. ") : QString();
+            const QString expected = QStringLiteral("row-%1, %2 | %3Row %4 of %5")
+                                         .arg(at).arg(at % 2 == 1 ? "odd" : "even", severity).arg(at + 1).arg(shownRows);
+            QCOMPARE(focusedEntry(), expected);
+            if (at + 1 < shownRows) press(Qt::Key_Down);
+        }
+
+        // Shift+Tab goes back: the search box, the chooser, the card that had the focus last,
+        // the last chip.
+        press(Qt::Key_Backtab);
+        QCOMPARE(window_->activeFocusItem(), item("searchBox"));
+        press(Qt::Key_Backtab);
+        QCOMPARE(window_->activeFocusItem(), item("tableChooser"));
+        press(Qt::Key_Backtab);
+        QVERIFY(focusedEntry().startsWith(QStringLiteral("Info: Finding 295:")));
+        press(Qt::Key_Backtab);
+        QCOMPARE(window_->activeFocusItem(), lastChip);
+        // Forward again to the row that had the focus last; past it the focus leaves the page,
+        // here a window with nothing else, so it comes round to the first group.
+        for (int group = 0; group < 4; ++group) press(Qt::Key_Tab);
+        QVERIFY(focusedEntry().startsWith(QStringLiteral("row-199,")));
+        press(Qt::Key_Tab);
+        QCOMPARE(window_->activeFocusItem(), item("reportButton"));
+    }
+
+    // A screen reader hears only what the page shows: no finding that the filter hides, none
+    // of an earlier result, no table chooser with a single table.
+    void screenReaderHearsOnlyWhatIsShown() {
+        QVERIFY(runWith(40));
+        settle();
+        const auto heardCards = [this] {
+            QStringList names;
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page());
+            std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+                for (int i = 0; i < node->childCount(); ++i) {
+                    QAccessibleInterface* child = node->child(i);
+                    if (!child || child->state().invisible) continue;
+                    if (child->role() == QAccessible::ListItem) names.append(child->text(QAccessible::Name));
+                    walk(child);
+                }
+            };
+            walk(list);
+            return names;
+        };
+        QVERIFY(!heardCards().isEmpty());
+        click(item("severityChipInfo"));
+        settle();
+        QStringList heard = heardCards();
+        QVERIFY(!heard.isEmpty());
+        for (const QString& name : heard) QVERIFY2(name.startsWith(QStringLiteral("Info:")), qPrintable(name));
+
+        // The sample's result: seven findings and a single table.
+        QVERIFY(runWith());
+        settle();
+        heard = heardCards();
+        QCOMPARE(heard.size(), 7);
+        QCOMPARE(heard.first(), QStringLiteral("High: E-03 Lio Marsh: Bank account changed"));
+        QVERIFY(entry("tableHead"));
+        QVERIFY(!item("tableChooser"));
     }
 
     // At most 300 finding cards and 200 rows, with their count lines when more exist; only
@@ -450,7 +566,10 @@ private slots:
     // brings the last column into view whole.
     void everyColumnStaysWithinReach() {
         window_->setWidth(1280 - 441);
-        QVERIFY(runWith(1000));
+        tallyvane::testing::madeUpWide = true;
+        const bool ran = runWith(1000);
+        tallyvane::testing::madeUpWide = false;
+        QVERIFY(ran);
         QQuickItem* header = item("pinnedHeaderRow");
         QQuickItem* bar = item("pinnedSidewaysBar");
         QVERIFY(header && bar);

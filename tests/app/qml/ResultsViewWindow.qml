@@ -6,6 +6,9 @@ import QtQuick.Controls.Material
 import Tallyvane
 
 ApplicationWindow {
+    // Lays the view out right to left, as in a right-to-left language.
+    property bool mirrored: false
+
     width: 1000
     height: 760
     visible: true
@@ -18,6 +21,8 @@ ApplicationWindow {
 
     ResultsView {
         anchors.fill: parent
+        LayoutMirroring.enabled: mirrored || Localisation.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 
     MessageBar {
