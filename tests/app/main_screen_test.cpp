@@ -331,6 +331,35 @@ private slots:
         QTRY_COMPARE(shownNotices(), QStringList());
     }
 
+    // Saving under the name of a payroll being checked is refused, without asking to replace it.
+    void saveRefusesAPayrollBeingChecked() {
+        QVERIFY(start(kWideWidth));
+        const QUrl previous = file(QStringLiteral("prev.csv"), kTwoRows);
+        acceptPick(QStringLiteral("prev"), previous);
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool());
+        acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), "employee,gross\nE-1,100\nE-3,300\n"));
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        QVERIFY(runFromButton());
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_E));
+        QObject* own = nullptr;
+        // The dialogs belong to the window, outside the screen's own items.
+        QTRY_VERIFY((own = view_->findChild<QObject*>(QStringLiteral("ownSaveDialog"))) && own->property("opened").toBool());
+        own->setProperty("folder", QUrl::fromLocalFile(files_->path()));
+        auto* name = view_->findChild<QQuickItem*>(QStringLiteral("fileNameBox"));
+        QVERIFY(name && name->hasActiveFocus());
+        QMetaObject::invokeMethod(name, "selectAll");
+        for (const char c : QByteArray("prev")) QTest::keyClick(view_.get(), c);
+        QTest::keyClick(view_.get(), Qt::Key_Return);
+        auto* bar = find(QStringLiteral("messageBar"));
+        QTRY_VERIFY(bar->property("shown").toBool());
+        QCOMPARE(text(bar), QStringLiteral("Could not save the file: It is one of the payroll files being checked"));
+        const QObject* question = view_->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+        QVERIFY(!question || !question->property("visible").toBool());
+        QFile kept(previous.toLocalFile());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(kTwoRows));
+    }
+
     void runOpensTheResultsScreenOnlyWhenNarrow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("resultsScreen");
