@@ -35,7 +35,7 @@ Dialog {
     function save() {
         if (nameBox.text.trim() === "")
             return
-        const place = request.typedFile(folder, nameBox.text, false)
+        const place = request.typedPlace(folder, nameBox.text)
         if (dialog.request.isFolder(place)) {
             folder = place
             nameBox.text = ""

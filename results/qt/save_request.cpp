@@ -49,13 +49,22 @@ QUrl SaveRequest::startFolder() {
     return QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
-QUrl SaveRequest::typedFile(const QUrl& folder, const QString& typedName, bool withExtension) const {
-    const std::filesystem::path base = pathFromUtf8(folder.toLocalFile().toStdString());
-    const std::string typed = typedName.toStdString();
-    const std::filesystem::path path = withExtension
-                                           ? typedSavePath(base, typed, defaultExtension(output_.suggestedName))
-                                           : typedPlace(base, typed);
+namespace {
+
+[[nodiscard]] QUrl fileUrl(const std::filesystem::path& path) {
     return path.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(utf8FromPath(path)));
+}
+
+[[nodiscard]] std::filesystem::path localPath(const QUrl& url) { return pathFromUtf8(url.toLocalFile().toStdString()); }
+
+}  // namespace
+
+QUrl SaveRequest::typedFile(const QUrl& folder, const QString& typedName) const {
+    return fileUrl(typedSavePath(localPath(folder), typedName.toStdString(), defaultExtension(output_.suggestedName)));
+}
+
+QUrl SaveRequest::typedPlace(const QUrl& folder, const QString& typedName) {
+    return fileUrl(tallyvane::typedPlace(localPath(folder), typedName.toStdString()));
 }
 
 QUrl SaveRequest::withDefaultExtension(const QUrl& file) const {
@@ -76,7 +85,7 @@ bool SaveRequest::exists(const QUrl& file) { return file.isLocalFile() && QFileI
 
 bool SaveRequest::isCheckedPayroll(const QUrl& file) const {
     if (!file.isLocalFile()) return false;
-    const std::filesystem::path path = pathFromUtf8(file.toLocalFile().toStdString());
+    const std::filesystem::path path = localPath(file);
     for (const std::string& input : protectedInputs_) {
         if (sameFile(path, pathFromUtf8(input))) return true;
     }

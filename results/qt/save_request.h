@@ -56,10 +56,10 @@ public:
     [[nodiscard]] static QUrl startFolder();
 
     // The file that a name typed in `folder` names, with the default extension added when it
-    // has none of its own (see typedSavePath); `withExtension` false gives the place as typed,
-    // which may be a folder to open. An empty name gives an empty address.
-    Q_INVOKABLE [[nodiscard]] QUrl typedFile(const QUrl& folder, const QString& typedName,
-                                             bool withExtension = true) const;
+    // has none of its own (see typedSavePath); typedPlace gives the place as typed, which may
+    // be a folder to open. An empty name gives an empty address.
+    Q_INVOKABLE [[nodiscard]] QUrl typedFile(const QUrl& folder, const QString& typedName) const;
+    Q_INVOKABLE [[nodiscard]] static QUrl typedPlace(const QUrl& folder, const QString& typedName);
     // `file` with the default extension added when its name has none (a native dialog hands
     // back what was typed).
     Q_INVOKABLE [[nodiscard]] QUrl withDefaultExtension(const QUrl& file) const;
