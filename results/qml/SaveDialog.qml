@@ -51,11 +51,13 @@ FileDialog {
     // The suggested name as a file without a folder: the dialogs fill in its name and leave
     // the folder to the system.
     selectedFile: "file:" + request.suggestedFileName
-    // A desktop's dialog asked before replacing what was chosen; a name that gets its
-    // extension only now may name another file, which is asked about here.
+    // The question before replacing a file is the program's own, asked once the name has its
+    // extension: a desktop's dialog asks about the name as typed, and Qt adds the extension
+    // after it, so "changes" would replace "changes.csv" unasked.
+    options: FileDialog.DontConfirmOverwrite
     onAccepted: {
         const file = request.withDefaultExtension(selectedFile)
-        if (file !== selectedFile && request.exists(file) && !request.isCheckedPayroll(file))
+        if (request.exists(file) && !request.isCheckedPayroll(file))
             replaceQuestion.createObject(dialog.parentWindow.contentItem, {}).ask(file, decodeURIComponent(file.toString().split("/").pop()))  // qmllint disable
         else
             write(file)
