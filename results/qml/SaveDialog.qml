@@ -54,7 +54,7 @@ FileDialog {
     // The question before replacing a file is the program's own, asked once the name has its
     // extension: a desktop's dialog asks about the name as typed, and Qt adds the extension
     // after it, so "changes" would replace "changes.csv" unasked.
-    options: FileDialog.DontConfirmOverwrite
+    options: FileDialog.DontConfirmOverwrite  // qmllint disable
     onAccepted: {
         const file = request.withDefaultExtension(selectedFile)
         if (request.exists(file) && !request.isCheckedPayroll(file))
