@@ -12,6 +12,7 @@
 //   many     with results: the payrolls `previous` and `current` loaded in place of "Sample"
 //   refused  with results and many: the run is refused, and the picture shows its error
 //   narrowed with results: the window then narrowed to 720 logical pixels
+//   back     with narrowed: then back from the results screen to the form
 //   rows     with results: the list scrolled into the result table's rows
 #include <QDir>
 #include <QGuiApplication>
@@ -138,6 +139,15 @@ int main(int argc, char** argv) {
                         QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, entries - 60), Q_ARG(int, 1));
                     }
                     if (steps.contains(QStringLiteral("narrowed"))) view.setWidth(720);
+                    if (steps.contains(QStringLiteral("back"))) {
+                        // Once the results screen has slid in.
+                        QTimer::singleShot(1000, &view, [&] {
+                            QObject* back = findNamed(view.rootObject(), QStringLiteral("backButton"));
+                            if (back) QMetaObject::invokeMethod(back, "clicked");
+                            shootWhenSettled(view, picture);
+                        });
+                        return;
+                    }
                     shootWhenSettled(view, picture);
                 },
                 steps.contains(QStringLiteral("refused")));
