@@ -13,6 +13,8 @@
 //   refused  with results and many: the run is refused, and the picture shows its error
 //   narrowed with results: the window then narrowed to 720 logical pixels
 //   back     with narrowed: then back from the results screen to the form
+//   unrun    with many: the payrolls loaded and the run button not pressed (with refused, a
+//            payroll that cannot be read shows its error)
 //   rows     with results: the list scrolled into the result table's rows
 #include <QDir>
 #include <QGuiApplication>
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
     const QStringList steps = QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString picture = QString::fromLocal8Bit(argv[2]);
     const bool many = steps.contains(QStringLiteral("many"));
+    const bool unrun = steps.contains(QStringLiteral("unrun"));
     if (many != (argc == 5)) return fail("\"many\" takes the two payrolls, and only it");
 
     // No protected store: the language comes from the system's list.
@@ -167,9 +170,9 @@ int main(int argc, char** argv) {
             const auto& inputs = controller.descriptor().inputs;
             for (size_t slot = 0; slot < inputs.size() && slot < 2; ++slot) {
                 controller.loadPickedFile(inputs[slot].id, argv[3 + slot],
-                                          [run, loaded, count = inputs.size()](std::optional<std::string> message) {
+                                          [run, loaded, unrun, count = inputs.size()](std::optional<std::string> message) {
                                               if (message) fail(message->c_str());
-                                              if (++*loaded == static_cast<int>(count)) {
+                                              if (++*loaded == static_cast<int>(count) && !unrun) {
                                                   QMetaObject::invokeMethod(run, "clicked");
                                               }
                                           });
