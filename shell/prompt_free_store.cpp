@@ -5,16 +5,16 @@
 namespace tallyvane {
 
 void PromptFreeStore::read(const std::string& key, std::function<void(std::optional<std::string>)> done) {
-    access_.checkOpensWithoutPrompt([this, key, done = std::move(done)](bool open) mutable {
-        if (!open) {
-            settingsFile_.read(key, std::move(done));
+    settingsFile_.read(key, [this, key, done = std::move(done)](std::optional<std::string> newer) mutable {
+        if (newer) {
+            done(std::move(newer));
             return;
         }
-        keychain_.read(key, [this, key, done = std::move(done)](std::optional<std::string> value) mutable {
-            if (value) {
-                done(std::move(value));
+        access_.checkOpensWithoutPrompt([this, key, done = std::move(done)](bool open) mutable {
+            if (open) {
+                keychain_.read(key, std::move(done));
             } else {
-                settingsFile_.read(key, std::move(done));
+                done(std::nullopt);
             }
         });
     });
@@ -27,11 +27,12 @@ void PromptFreeStore::write(const std::string& key, const std::string& value, st
             return;
         }
         keychain_.write(key, value, [this, key, value, done = std::move(done)](bool written) mutable {
-            if (written) {
-                done(true);
-            } else {
+            if (!written) {
                 settingsFile_.write(key, value, std::move(done));
+                return;
             }
+            settingsFile_.erase(key);
+            done(true);
         });
     });
 }

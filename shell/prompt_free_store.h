@@ -16,14 +16,21 @@ public:
     virtual void checkOpensWithoutPrompt(std::function<void(bool)> done) = 0;
 };
 
+// The program's own settings file: a store whose entries can also be erased.
+class SettingsFile : public ProtectedStore {
+public:
+    virtual void erase(const std::string& key) = 0;
+};
+
 // The keychain where it opens without a prompt, else the program's own settings file, chosen
-// afresh at every read and write: a setting is never worth a password prompt, and nothing that
-// waits for a setting (the start-up reads the language) waits on one. A read that finds nothing
-// in the keychain looks in the settings file, where a value written while the keychain was
-// closed lies; a write that the keychain refuses goes to the settings file.
+// afresh at every write: a setting is never worth a password prompt, and nothing that waits for
+// a setting (the start-up reads the language) waits on one. The settings file holds a value only
+// while it is newer than the keychain's: a write that the keychain takes erases it there, one
+// that the keychain cannot take (closed, or refusing) goes there. So a read asks the settings
+// file first and the keychain, where it opens without a prompt, only when the file has nothing.
 class PromptFreeStore final : public ProtectedStore {
 public:
-    PromptFreeStore(ProtectedStore& keychain, KeychainAccess& access, ProtectedStore& settingsFile)
+    PromptFreeStore(ProtectedStore& keychain, KeychainAccess& access, SettingsFile& settingsFile)
         : keychain_(keychain), access_(access), settingsFile_(settingsFile) {}
 
     void read(const std::string& key, std::function<void(std::optional<std::string>)> done) override;
@@ -32,7 +39,7 @@ public:
 private:
     ProtectedStore& keychain_;
     KeychainAccess& access_;
-    ProtectedStore& settingsFile_;
+    SettingsFile& settingsFile_;
 };
 
 }  // namespace tallyvane

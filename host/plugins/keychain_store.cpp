@@ -61,7 +61,7 @@ void answer(const std::shared_ptr<KeychainStore::Replies>& replies, std::functio
 // Whether the Secret Service's default collection exists and is unlocked: the questions that
 // need no prompt to answer. Asked on the keychain's thread, each with a time limit.
 bool secretServiceOpensWithoutPrompt() {
-    constexpr int kTimeLimitMs = 3000;
+    constexpr int kTimeLimitMs = 1500;
     const QString service = QStringLiteral("org.freedesktop.secrets");
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;

@@ -24,4 +24,9 @@ void SettingsFileStore::write(const std::string& key, const std::string& value, 
     done(settings.status() == QSettings::NoError);
 }
 
+void SettingsFileStore::erase(const std::string& key) {
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.remove(QString::fromStdString(key));
+}
+
 }  // namespace tallyvane::host

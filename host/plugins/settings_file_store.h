@@ -4,13 +4,13 @@
 
 #include <QString>
 
-#include "shell/platform.h"
+#include "shell/prompt_free_store.h"
 
 namespace tallyvane::host {
 
 // An INI file, read and written at once on the caller's thread; the answers come before the
 // call returns. A file that cannot be read holds nothing; a write that cannot be made yields false.
-class SettingsFileStore final : public ProtectedStore {
+class SettingsFileStore final : public SettingsFile {
 public:
     explicit SettingsFileStore(QString path) : path_(std::move(path)) {}
 
@@ -20,6 +20,7 @@ public:
 
     void read(const std::string& key, std::function<void(std::optional<std::string>)> done) override;
     void write(const std::string& key, const std::string& value, std::function<void(bool)> done) override;
+    void erase(const std::string& key) override;
 
 private:
     QString path_;

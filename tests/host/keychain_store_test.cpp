@@ -102,8 +102,8 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
-    // The settings file, where settings go when the keychain would prompt: a file that cannot
-    // be made fails the write and reads as empty.
+    // The settings file, where settings go when the keychain would prompt: what is written is
+    // read back until it is erased; a file that cannot be made fails the write and reads as empty.
     void settingsFileKeepsWhatIsWritten() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -113,6 +113,8 @@ private slots:
         QVERIFY(writeKey(store, "ow.lang.v1", "\xE6\x97\xA5\xE6\x9C\xAC"));
         tallyvane::host::SettingsFileStore again(path);
         QCOMPARE(readKey(again, "ow.lang.v1"), std::optional<std::string>("\xE6\x97\xA5\xE6\x9C\xAC"));
+        again.erase("ow.lang.v1");
+        QCOMPARE(readKey(store, "ow.lang.v1"), std::nullopt);
 
         QFile blocker(dir.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));

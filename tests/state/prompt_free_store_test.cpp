@@ -26,9 +26,21 @@ public:
     int prompts = 0;  // reads and writes that reached the keychain
 };
 
+class FakeSettingsFile final : public SettingsFile {
+public:
+    void read(const std::string& key, std::function<void(std::optional<std::string>)> done) override {
+        entries.read(key, std::move(done));
+    }
+    void write(const std::string& key, const std::string& value, std::function<void(bool)> done) override {
+        entries.write(key, value, std::move(done));
+    }
+    void erase(const std::string& key) override { entries.entries.erase(key); }
+    testing::FakeStore entries;
+};
+
 struct PromptFreeStoreTest : ::testing::Test {
     FakeKeychain keychain;
-    testing::FakeStore settingsFile;
+    FakeSettingsFile settingsFile;
     PromptFreeStore store{keychain, keychain, settingsFile};
 
     std::optional<std::string> read() {
@@ -48,29 +60,33 @@ TEST_F(PromptFreeStoreTest, AKeychainThatWouldPromptIsNeverTouched) {
     EXPECT_EQ(read(), std::nullopt);
     EXPECT_TRUE(write("de"));
     EXPECT_EQ(read(), "de");
-    EXPECT_EQ(settingsFile.entries.at("ow.lang.v1"), "de");
+    EXPECT_EQ(settingsFile.entries.entries.at("ow.lang.v1"), "de");
     EXPECT_EQ(keychain.prompts, 0);
 }
 
-TEST_F(PromptFreeStoreTest, AnOpenKeychainHoldsTheSettingAndTheFileFillsItsGaps) {
+TEST_F(PromptFreeStoreTest, TheNewestValueIsReadWhereverItWasWritten) {
     EXPECT_TRUE(write("fr"));
     EXPECT_EQ(keychain.entries.entries.at("ow.lang.v1"), "fr");
-    EXPECT_TRUE(settingsFile.entries.empty());
+    EXPECT_TRUE(settingsFile.entries.entries.empty());
     EXPECT_EQ(read(), "fr");
 
-    // Written to the file while the keychain was closed, read back once it is open.
-    keychain.entries.entries.clear();
+    // Chosen while the keychain was closed: the file's value wins over the keychain's older one,
+    // also once the keychain opens again.
     keychain.opensWithoutPrompt = false;
     EXPECT_TRUE(write("ja"));
     keychain.opensWithoutPrompt = true;
     EXPECT_EQ(read(), "ja");
+    // A write that the keychain takes makes the file's value go.
+    EXPECT_TRUE(write("ko"));
+    EXPECT_TRUE(settingsFile.entries.entries.empty());
+    EXPECT_EQ(read(), "ko");
 
     // A keychain that refuses the write: the file takes it.
     keychain.entries.writable = false;
-    EXPECT_TRUE(write("ko"));
-    EXPECT_EQ(settingsFile.entries.at("ow.lang.v1"), "ko");
-    settingsFile.writable = false;
-    EXPECT_FALSE(write("ru"));
+    EXPECT_TRUE(write("ru"));
+    EXPECT_EQ(read(), "ru");
+    settingsFile.entries.writable = false;
+    EXPECT_FALSE(write("tr"));
 }
 
 }  // namespace
