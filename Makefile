@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan windows windows-build clean
+.PHONY: all setup configure build run demo screenshots test check package test-package bench fuzz fuzz-build test-fuzz test-asan windows windows-build windows-desktop windows-desktop-if-built clean
 # Prerequisites are made in the order written, one at a time; see `test`.
 .NOTPARALLEL:
 
@@ -46,10 +46,11 @@ screenshots: build
 	@scripts/screenshots $(BUILD)
 
 # Every test: the unit and end-to-end tests, the Debian package, then the core tests under the
-# sanitizers, the fuzz targets on their seeds, and the Windows build (its tests need Wine and
-# run with `make windows`). Each step stops `make test` when it fails: the prerequisites are
+# sanitizers, the fuzz targets on their seeds, the Windows build (its tests need Wine and run
+# with `make windows`) and, where Qt for Windows is already built, the Windows desktop program
+# and its installer. Each step stops `make test` when it fails: the prerequisites are
 # made one after another, in this order (.NOTPARALLEL).
-test: check test-package test-asan test-fuzz windows-build
+test: check test-package test-asan test-fuzz windows-build windows-desktop-if-built
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -99,7 +100,7 @@ bench:
 
 # The core, the command and the core tests cross-compiled for Windows with MinGW-w64 and run
 # under Wine. The libraries are built once from Debian's sources into $(WINDOWS_BUILD)/deps;
-# the Wine prefix lives in $(WINDOWS_BUILD)/wine. See "Windows" in README.md.
+# the Wine prefix lives in $(WINDOWS_BUILD)/wine. See docs/windows.md.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
 
@@ -113,12 +114,39 @@ windows-build:
 	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DTALLYVANE_DESKTOP=OFF $(CMAKE_ARGS))
 	@cmake --build $(WINDOWS_DIR)/build -j $(JOBS)
 
-windows: windows-build
+windows: windows-build windows-desktop
 	@test -f $(WINDOWS_DIR)/wine/system.reg || \
 	    WINEPREFIX=$(WINDOWS_DIR)/wine WINEDEBUG=-all wineboot -i > /dev/null 2>&1
 	@# A test program that fails only to start under Wine (it happened once in several runs, with
 	@# no output at all) gets one more try; a real failure fails twice.
 	@cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	@scripts/windows-desktop-test $(WINDOWS_DIR)/tallyvane-setup.exe $(WINDOWS_DIR)/desktop/installed-test
+
+# The Windows desktop program and its installer, $(WINDOWS_BUILD)/tallyvane-setup.exe: Qt for
+# Windows built once from Debian's sources into a cache in the home folder (scripts/windows-qt;
+# the first build takes long, see docs/windows.md), quenmoor.exe and app.dll built against it
+# with warnings as errors, the installed folder laid out ($(WINDOWS_BUILD)/desktop-folder) and
+# packed. `make windows` also installs it under Wine and uses it (scripts/windows-desktop-test).
+WINDOWS_QT_JOBS ?= $(JOBS)
+
+windows-desktop:
+	@scripts/setup windows
+	@JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DIR)/deps
+	@JOBS=$(WINDOWS_QT_JOBS) scripts/windows-qt > /dev/null
+	@cmake -S . -B $(WINDOWS_DIR)/desktop -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64-shared.cmake \
+	    -DTALLYVANE_WINDOWS_PREFIX=$(WINDOWS_DIR)/deps/prefix -DTALLYVANE_WINDOWS_QT_PREFIX=$$(scripts/windows-qt --prefix) \
+	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WERROR=ON -DBUILD_TESTING=OFF $(CMAKE_ARGS) > /dev/null
+	@cmake --build $(WINDOWS_DIR)/desktop -j $(JOBS)
+	@scripts/windows-deploy $(WINDOWS_DIR)/desktop $$(scripts/windows-qt --prefix) $(WINDOWS_DIR)/desktop-folder
+	@scripts/windows-installer $(WINDOWS_DIR)/desktop-folder $(WINDOWS_DIR)/tallyvane-setup.exe
+	@ls -l $(WINDOWS_DIR)/tallyvane-setup.exe
+
+# In `make test` only where Qt for Windows is already built: its first build takes too long for
+# a fresh machine's test run.
+windows-desktop-if-built:
+	@if [ -f "$$(scripts/windows-qt --prefix)/.complete" ]; then $(MAKE) --no-print-directory windows-desktop; \
+	else echo "Skipping the Windows desktop build: Qt for Windows is not built on this machine (make windows-desktop builds it once)."; fi
 
 clean:
 	@rm -rf build build-*

@@ -108,8 +108,11 @@ void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
         return;
     }
     auto task = [path = url.toLocalFile().toStdString(), content = output_.content, protectedInputs = protectedInputs_] {
-        const std::vector<std::filesystem::path> inputs(protectedInputs.begin(), protectedInputs.end());
-        writeOutputFile(path, content(), FileContent::privateData, inputs);
+        // The texts are UTF-8: a path made from them as plain strings would read them in the
+        // system's code page on Windows.
+        std::vector<std::filesystem::path> inputs;
+        for (const std::string& input : protectedInputs) inputs.push_back(pathFromUtf8(input));
+        writeOutputFile(pathFromUtf8(path), content(), FileContent::privateData, inputs);
         return true;
     };
     runInBackground(dispatcher_, std::move(task),

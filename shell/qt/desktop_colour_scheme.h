@@ -9,14 +9,14 @@
 #include <QObject>
 #include <QString>
 
-namespace tallyvane {
+#include "shell/qt/colour_scheme_source.h"
 
-enum class ColourSchemePreference { none, dark, light };
+namespace tallyvane {
 
 // What a portal's color-scheme value stands for: 1 dark, 2 light, anything else no preference.
 [[nodiscard]] ColourSchemePreference colourSchemePreference(const QVariant& value);
 
-class DesktopColourScheme : public QObject {
+class DesktopColourScheme final : public ColourSchemeSource {
     Q_OBJECT
 
 public:
@@ -24,10 +24,7 @@ public:
     // preference is none.
     explicit DesktopColourScheme(const QDBusConnection& bus, QObject* parent = nullptr);
 
-    [[nodiscard]] ColourSchemePreference preference() const { return preference_; }
-
-signals:
-    void preferenceChanged();
+    [[nodiscard]] ColourSchemePreference preference() const override { return preference_; }
 
 private slots:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);

@@ -38,8 +38,8 @@ QVariantMap blend(const QVariantMap& from, const QVariantMap& to, double progres
 
 }  // namespace
 
-FrameAppearance::FrameAppearance(QObject* parent, const QDBusConnection& bus)
-    : QObject(parent), desktopScheme_(bus), dark_(systemIsDark()), colours_(themeColours(dark_)) {
+FrameAppearance::FrameAppearance(QObject* parent, std::unique_ptr<ColourSchemeSource> desktopScheme)
+    : QObject(parent), desktopScheme_(std::move(desktopScheme)), dark_(systemIsDark()), colours_(themeColours(dark_)) {
     transition_.setDuration(kTransitionMs);
     transition_.setStartValue(0.0);
     transition_.setEndValue(1.0);
@@ -50,11 +50,11 @@ FrameAppearance::FrameAppearance(QObject* parent, const QDBusConnection& bus)
     // A change of the system's setting reaches the application as a palette change, or on
     // GNOME only as a change of the desktop's preference.
     qApp->installEventFilter(this);
-    connect(&desktopScheme_, &DesktopColourScheme::preferenceChanged, this, &FrameAppearance::followSystem);
+    connect(desktopScheme_.get(), &ColourSchemeSource::preferenceChanged, this, &FrameAppearance::followSystem);
 }
 
 bool FrameAppearance::systemIsDark() const {
-    return isDarkPalette(QGuiApplication::palette()) || desktopScheme_.preference() == ColourSchemePreference::dark;
+    return isDarkPalette(QGuiApplication::palette()) || desktopScheme_->preference() == ColourSchemePreference::dark;
 }
 
 void FrameAppearance::followSystem() {

@@ -7,10 +7,11 @@
 #include <QPalette>
 #include <QVariantAnimation>
 #include <QVariantMap>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 #include "shell/qt/base/program_singleton.h"
-#include "shell/qt/desktop_colour_scheme.h"
+#include "shell/qt/colour_scheme_source.h"
 
 namespace tallyvane {
 
@@ -23,15 +24,16 @@ class FrameAppearance : public QObject, public ProgramSingleton<FrameAppearance>
     QML_SINGLETON
 
     // Follows the application palette, which the platform sets from the system's setting, and
-    // where that palette is light, the desktop's preference (DesktopColourScheme).
+    // where that palette is light, the desktop's preference (ColourSchemeSource).
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     // Role name -> colour of the theme in use: every role of theme_colours.h. When the setting
     // changes, the colours pass from one theme to the other in 200 ms.
     Q_PROPERTY(QVariantMap colours READ colours NOTIFY coloursChanged)
 
 public:
-    // The desktop's preference comes from the portal on `bus`.
-    explicit FrameAppearance(QObject* parent, const QDBusConnection& bus = QDBusConnection::sessionBus());
+    // The desktop's preference comes from `desktopScheme`, the platform's own by default.
+    explicit FrameAppearance(QObject* parent,
+                             std::unique_ptr<ColourSchemeSource> desktopScheme = platformColourSchemeSource());
 
     [[nodiscard]] bool dark() const { return dark_; }
     [[nodiscard]] QVariantMap colours() const { return colours_; }
@@ -51,7 +53,7 @@ private:
     void followSystem();
     void setColours(QVariantMap colours);
 
-    DesktopColourScheme desktopScheme_;
+    std::unique_ptr<ColourSchemeSource> desktopScheme_;
     bool dark_;
     QVariantMap colours_;
     QVariantMap transitionFrom_;

@@ -150,7 +150,7 @@ private slots:
         const QDBusConnection portalBus = connect(QStringLiteral("portal"));
         const auto portal = startPortal(portalBus, 1);
         QVERIFY(portal);
-        FrameAppearance appearance(nullptr, connect(QStringLiteral("program")));
+        FrameAppearance appearance(nullptr, std::make_unique<DesktopColourScheme>(connect(QStringLiteral("program"))));
         QTRY_VERIFY(appearance.dark());
         QTRY_COMPARE(background(appearance), QStringLiteral("#0b1418"));
 
@@ -175,7 +175,7 @@ private slots:
         const QDBusConnection portalBus = connect(QStringLiteral("portal"));
         const auto portal = startPortal(portalBus, 2);
         QVERIFY(portal);
-        FrameAppearance appearance(nullptr, connect(QStringLiteral("program")));
+        FrameAppearance appearance(nullptr, std::make_unique<DesktopColourScheme>(connect(QStringLiteral("program"))));
         QGuiApplication::setPalette(testing::darkPalette());
         QVERIFY(appearance.dark());
         QTest::qWait(100);  // the portal's answer: light
@@ -186,8 +186,8 @@ private slots:
 
     // No portal on the bus, and no bus at all: the palette alone, and no complaint.
     void withoutAPortal() {
-        FrameAppearance onBus(nullptr, connect(QStringLiteral("program")));
-        FrameAppearance withoutBus(nullptr, QDBusConnection(QStringLiteral("none")));
+        FrameAppearance onBus(nullptr, std::make_unique<DesktopColourScheme>(connect(QStringLiteral("program"))));
+        FrameAppearance withoutBus(nullptr, std::make_unique<DesktopColourScheme>(QDBusConnection(QStringLiteral("none"))));
         QTest::qWait(100);
         QVERIFY(!onBus.dark());
         QVERIFY(!withoutBus.dark());
