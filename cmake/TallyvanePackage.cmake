@@ -31,7 +31,10 @@ the computer.
 The package holds the desktop program, quenmoor, and the command-line
 program, tallyvane.")
 # Scripts of other languages are drawn with these fonts when the interface is not in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk")
+# The platform themes give the desktop's own file dialogs (GTK's, or the desktop portal's);
+# without them the program shows a save dialog of its own.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-core, fonts-noto-cjk, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
 
 if(TARGET app)
   set(CPACK_TALLYVANE_QMLIMPORTSCANNER "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}/qmlimportscanner")

@@ -109,7 +109,8 @@ ColumnEntries columnEntries(const FieldDescriptor& field, const TableMap& tables
             return result;
         }
     }
-    if (!result.entries.empty()) result.chosen = 0;
+    // No entry holds the value: none is shown as chosen, so that the editor never shows a
+    // column that the check would not use.
     return result;
 }
 

@@ -33,7 +33,7 @@ struct ColumnEntry {
 
 struct ColumnEntries {
     std::vector<ColumnEntry> entries;
-    std::optional<std::size_t> chosen;  // the entry shown as chosen
+    std::optional<std::size_t> chosen;  // the entry holding the present value; none when no entry does
 };
 
 // The entries of a column field's editor.

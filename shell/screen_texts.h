@@ -95,5 +95,8 @@ inline constexpr const char* kReportSaved = translatable("Report saved. Open it 
 inline constexpr const char* kChangesSaved = translatable("Changes saved.");
 inline constexpr const char* kSaveFailed = translatable("Could not save the file: {reason}");
 inline constexpr const char* kNotALocalFile = translatable("the address is not a file on this computer");
+// The message bar's refusal of a picked file whose sentence does not name it: "pay.csv: The file
+// is larger than 20 MB." ({reason} is the sentence).
+inline constexpr const char* kFileRefused = translatable("{file}: {reason}");
 
 }  // namespace tallyvane

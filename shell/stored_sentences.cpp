@@ -116,6 +116,8 @@ const std::vector<const char*>& storedSentenceKeys() {
         translatable("Gross pay down {n}%"),
         kSharedWithMore.key,
         translatable("Bank account shared with {names}"),
+        // Last, as it fits any sentence with a colon: a picked file's name before its refusal.
+        kFileRefused,
     };
     return keys;
 }

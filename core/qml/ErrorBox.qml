@@ -13,6 +13,9 @@ Rectangle {
     // The sentence as the controller stores it, in English.
     required property string message
     readonly property string shownMessage: I18n.trStored(message)
+    // Which payroll it is about, translated already ("Current payroll"), shown above it; empty
+    // when it is about no one file.
+    property string source
 
     readonly property color tone: Theme.status.bad
 
@@ -20,11 +23,15 @@ Rectangle {
     implicitHeight: row.implicitHeight + 24
     radius: 10
     color: Qt.rgba(tone.r, tone.g, tone.b, 0.08)
-    border.width: 1
-    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.4)
+    border.width: activeFocus ? 2 : 1
+    border.color: Qt.rgba(tone.r, tone.g, tone.b, activeFocus ? 1 : 0.4)
 
+    // The form gives it the keyboard focus when a run is refused; Tab moves on from it.
+    activeFocusOnTab: false
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: shownMessage
+    Accessible.name: source ? source + ": " + shownMessage : shownMessage
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
 
     RowLayout {
         id: row
@@ -39,13 +46,28 @@ Rectangle {
             size: 20
             color: box.tone
         }
-        Label {
-            objectName: "errorText"
+        ColumnLayout {
             Layout.fillWidth: true
-            text: box.shownMessage
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: Theme.onSurface
+            spacing: 2
+
+            Label {
+                objectName: "errorSource"
+                Layout.fillWidth: true
+                visible: box.source !== ""
+                text: box.source
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                font.weight: Font.DemiBold
+                color: Theme.onSurface
+            }
+            Label {
+                objectName: "errorText"
+                Layout.fillWidth: true
+                text: box.shownMessage
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                color: Theme.onSurface
+            }
         }
     }
 }

@@ -17,9 +17,13 @@ Item {
     // Whether the keyboard shortcuts work: Ctrl+O and Ctrl+Shift+O pick the first and the
     // second file, Ctrl+Enter presses the run button.
     property bool shortcutsEnabled: true
+    // Whether the form offers the way to the result (the narrow layout, with a result).
+    property bool resultsOffered: false
 
     // The user pressed the run button.
     signal runRequested()
+    // The user asked for the result.
+    signal resultsRequested()
 
     // Opens the file dialog for the slot at `position` in the tool's order.
     function chooseAt(position: int) {
@@ -27,13 +31,19 @@ Item {
         if (card)
             pick(card.slotId)  // qmllint disable
     }
-    // Opens the file dialog for `slotId`.
+    // Opens the file dialog for `slotId`, titled with the slot's label ("Previous payroll").
     function pick(slotId: string) {
         if (!pickDialog) {
             pickDialog = pickDialogType.createObject(panel, { parentWindow: panel.Window.window })
             pickDialog.picked.connect(panel.loadFile)  // qmllint disable
         }
-        pickDialog.pickFor(slotId)
+        let label = ""
+        for (let i = 0; i < cards.count; ++i) {
+            const card = cards.itemAt(i)
+            if (card && card.slotId === slotId)  // qmllint disable
+                label = I18n.tr(card.label)  // qmllint disable
+        }
+        pickDialog.pickFor(slotId, label)  // qmllint disable
     }
     Component {
         id: pickDialogType
@@ -73,6 +83,37 @@ Item {
         onActivated: if (panel.runEnabled) panel.runRequested()
     }
 
+    // Scrolls the fields so that `item`, one of their parts, is in view.
+    function bringIntoView(item: Item) {
+        const area = item.mapToItem(fieldArea.contentItem, 0, 0, item.width, item.height)
+        if (area.y < fieldArea.contentY)
+            fieldArea.contentY = Math.max(0, area.y - 16)
+        else if (area.y + area.height > fieldArea.contentY + fieldArea.height)
+            fieldArea.contentY = Math.max(0, Math.min(fieldArea.contentHeight - fieldArea.height,
+                                                   area.y + area.height + 16 - fieldArea.height))
+    }
+    // A new error is brought into view once it is laid out, that is after the next frame; the
+    // error of a refused run also takes the keyboard focus, so that a screen reader reads it
+    // out at once. 0: nothing to do, 1: into view, 2: into view and focus.
+    property int errorReveal: 0
+    function showError(takeFocus: bool) {
+        errorReveal = Math.max(errorReveal, takeFocus ? 2 : 1)
+        panel.Window.window?.update()
+    }
+    Connections {
+        target: panel.Window.window
+        enabled: panel.errorReveal > 0
+        function onFrameSwapped() {
+            const takeFocus = panel.errorReveal === 2
+            panel.errorReveal = 0
+            if (!errorBox.visible)
+                return
+            panel.bringIntoView(errorBox)
+            if (takeFocus)
+                errorBox.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+
     // Keeps the control that takes the keyboard focus in view.
     Connections {
         target: panel.Window.window
@@ -81,15 +122,14 @@ Item {
             let ancestor = item
             while (ancestor && ancestor !== column)
                 ancestor = ancestor.parent
-            if (!ancestor)
-                return
-            const area = item.mapToItem(fieldArea.contentItem, 0, 0, item.width, item.height)
-            if (area.y < fieldArea.contentY)
-                fieldArea.contentY = Math.max(0, area.y - 16)
-            else if (area.y + area.height > fieldArea.contentY + fieldArea.height)
-                fieldArea.contentY = Math.max(0, Math.min(fieldArea.contentHeight - fieldArea.height,
-                                                       area.y + area.height + 16 - fieldArea.height))
+            if (ancestor)
+                panel.bringIntoView(item)
         }
+    }
+    Connections {
+        target: Review
+        function onErrorChanged() { if (Review.error !== "") panel.showError(false) }
+        function onRunFinished(succeeded: bool) { if (!succeeded) panel.showError(true) }
     }
 
     // The fields: as tall as they are, up to the room that the foot leaves.
@@ -167,11 +207,14 @@ Item {
             }
 
             ErrorBox {
+                id: errorBox
+
                 objectName: "errorBox"
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 visible: Review.error !== ""
                 message: Review.error
+                source: Review.errorSource ? I18n.tr(Review.errorSource) : ""
             }
         }
     }
@@ -208,6 +251,14 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: runShortcut.nativeText
             onClicked: panel.runRequested()
+        }
+        FormButton {
+            objectName: "showResultsButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            visible: panel.resultsOffered
+            text: I18n.tr("Show results")
+            onClicked: panel.resultsRequested()
         }
 
         PrivacyNote {

@@ -29,6 +29,10 @@ Page {
             StackView.view.push(Qt.resolvedUrl("ResultsScreen.qml"))
     }
 
+    // A window narrowed with a result on screen opens the results screen, so that the result
+    // stays where the user was looking; Back leads to the form, which offers the way back.
+    onWideChanged: if (!wide && Results.hasResult) openResults()
+
     objectName: "mainScreen"
     background: Rectangle {
         color: Theme.background
@@ -84,7 +88,9 @@ Page {
                 anchors.bottom: parent.bottom
                 width: screen.wide ? 440 : body.width
                 shortcutsEnabled: screen.visible
+                resultsOffered: !screen.wide && Results.hasResult
                 onRunRequested: screen.runCheck()
+                onResultsRequested: screen.openResults()
             }
             Rectangle {
                 id: divider

@@ -22,9 +22,10 @@ FileDialog {
     nameFilters: [I18n.tr("Tables ({patterns})", { patterns: "*.csv *.tsv *.txt *.xlsx" }).replace(/[\u2066-\u2069]/g, "")]
     onAccepted: picked(slotId, selectedFile)
 
-    // Opens the dialog for a slot.
-    function pickFor(slot: string) {
+    // Opens the dialog for a slot, titled with the payroll it picks for ("Previous payroll").
+    function pickFor(slot: string, payroll: string) {
         slotId = slot
+        title = payroll
         open()
     }
 }

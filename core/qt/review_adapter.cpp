@@ -8,6 +8,7 @@
 #include "import/picked_file.h"
 #include "shell/qt/base/face_support.h"
 #include "shell/qt/base/qt_text.h"
+#include "shell/screen_texts.h"
 
 namespace tallyvane {
 namespace {
@@ -20,6 +21,23 @@ namespace {
             {QStringLiteral("actionLabel"), toQString(tool.actionLabel)},
             {QStringLiteral("resultsLabel"), toQString(tool.resultsLabel)},
             {QStringLiteral("icon"), toQString(tool.icon)}};
+}
+
+// The label of the input slot `slotId`; empty when there is no such slot.
+[[nodiscard]] QString slotLabel(const ToolDescriptor& tool, const std::optional<std::string>& slotId) {
+    if (!slotId) return {};
+    for (const InputSlot& input : tool.inputs) {
+        if (input.id == *slotId) return toQString(input.label);
+    }
+    return {};
+}
+
+// A refusal of a picked file for the message bar, naming the file first where the sentence
+// does not name it already.
+[[nodiscard]] std::string namingTheFile(const QUrl& url, const std::string& sentence) {
+    const std::string name = url.fileName().toStdString();
+    if (name.empty() || sentence.find(name) != std::string::npos) return sentence;
+    return substitutePlaceholders(kFileRefused, {{"file", name}, {"reason", sentence}});
 }
 
 }  // namespace
@@ -41,8 +59,8 @@ void ReviewAdapter::refresh() {
     // Every property is brought up to date before the models move and before any property
     // is announced, so a handler that reads several of them sees one consistent state.
     const bool busyChange = updateMirrored(busy_, controller_.busy());
-    const bool errorChange =
-        updateMirrored(error_, controller_.error() ? toQString(*controller_.error()) : QString());
+    bool errorChange = updateMirrored(error_, controller_.error() ? toQString(*controller_.error()) : QString());
+    errorChange = updateMirrored(errorSource_, slotLabel(controller_.descriptor(), controller_.errorSlot())) || errorChange;
     const bool loadedChange = updateMirrored(allInputsLoaded_, controller_.allInputsLoaded());
 
     inputs_->show(controller_.tables());
@@ -60,14 +78,14 @@ void ReviewAdapter::pickFile(const QString& slotId, const QUrl& url) {
     try {
         path = pickedPath(url);
     } catch (const PickedFileError& refused) {
-        showMessage(refused.what());
+        showMessage(namingTheFile(url, refused.what()));
         return;
     }
     QPointer<ReviewAdapter> self(this);
-    controller_.loadPickedFile(slotId.toStdString(), path, [self, slotId, path](std::optional<std::string> refusal) {
+    controller_.loadPickedFile(slotId.toStdString(), path, [self, slotId, url, path](std::optional<std::string> refusal) {
         if (!self) return;
         if (refusal) {
-            self->showMessage(*refusal);
+            self->showMessage(namingTheFile(url, *refusal));
             return;
         }
         self->picked_.remember(path);

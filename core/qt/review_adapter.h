@@ -34,6 +34,9 @@ class ReviewAdapter : public QObject, public ProgramSingleton<ReviewAdapter> {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The message for the error box, shown as it stands; empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The label of the input slot whose file the error is about ("Previous payroll"), for
+    // I18n.tr; empty when the error is about no one file.
+    Q_PROPERTY(QString errorSource READ errorSource NOTIFY errorChanged)
     Q_PROPERTY(bool allInputsLoaded READ allInputsLoaded NOTIFY allInputsLoadedChanged)
     // The file cards and the option editors, in descriptor order.
     Q_PROPERTY(tallyvane::InputListModel* inputs READ inputs CONSTANT)
@@ -47,6 +50,7 @@ public:
     [[nodiscard]] QVariantMap tool() const { return tool_; }
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] QString error() const { return error_; }
+    [[nodiscard]] QString errorSource() const { return errorSource_; }
     [[nodiscard]] bool allInputsLoaded() const { return allInputsLoaded_; }
     [[nodiscard]] InputListModel* inputs() const { return inputs_; }
     [[nodiscard]] FieldListModel* fields() const { return fields_; }
@@ -55,7 +59,8 @@ public:
     // for the slot, in one worker task. A file refused before it is parsed goes to the message
     // bar and leaves the slot as it was: one over 20 MiB by its size without being read ("The
     // file is larger than 20 MB."), one that cannot be read with "Could not read " + name +
-    // ": " + reason + ".". fileLoadFinished follows a file that was parsed, with a table or
+    // ": " + reason + "."; the message bar names the file before the sentence where the
+    // sentence does not ("big.csv: The file is larger than 20 MB."). fileLoadFinished follows a file that was parsed, with a table or
     // with an error.
     Q_INVOKABLE void pickFile(const QString& slotId, const QUrl& url);
     Q_INVOKABLE void loadSamples();
@@ -87,6 +92,7 @@ private:
     const QVariantMap tool_;
     bool busy_ = false;
     QString error_;
+    QString errorSource_;
     bool allInputsLoaded_ = false;
     InputListModel* inputs_;
     FieldListModel* fields_;

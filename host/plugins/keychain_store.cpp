@@ -6,6 +6,13 @@
 #include <QThread>
 #include <qt6keychain/keychain.h>
 
+#ifdef TALLYVANE_SECRET_SERVICE_CHECK
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
+
 #include <utility>
 
 namespace tallyvane::host {
@@ -50,6 +57,32 @@ void answer(const std::shared_ptr<KeychainStore::Replies>& replies, std::functio
     });
 }
 
+#ifdef TALLYVANE_SECRET_SERVICE_CHECK
+// Whether the Secret Service's default collection exists and is unlocked: the questions that
+// need no prompt to answer. Asked on the keychain's thread, each with a time limit.
+bool secretServiceOpensWithoutPrompt() {
+    constexpr int kTimeLimitMs = 1500;
+    const QString service = QStringLiteral("org.freedesktop.secrets");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return false;
+    QDBusMessage alias = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
+                                                        QStringLiteral("org.freedesktop.Secret.Service"),
+                                                        QStringLiteral("ReadAlias"));
+    alias << QStringLiteral("default");
+    const QDBusMessage aliasReply = bus.call(alias, QDBus::Block, kTimeLimitMs);
+    if (aliasReply.type() != QDBusMessage::ReplyMessage || aliasReply.arguments().isEmpty()) return false;
+    const QString collection = aliasReply.arguments().first().value<QDBusObjectPath>().path();
+    if (collection.isEmpty() || collection == QLatin1String("/")) return false;  // none: creating one prompts
+
+    QDBusMessage locked = QDBusMessage::createMethodCall(service, collection, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("Get"));
+    locked << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const QDBusMessage lockedReply = bus.call(locked, QDBus::Block, kTimeLimitMs);
+    if (lockedReply.type() != QDBusMessage::ReplyMessage || lockedReply.arguments().isEmpty()) return false;
+    return !lockedReply.arguments().first().value<QDBusVariant>().variant().toBool();  // locked: unlocking prompts
+}
+#endif
+
 }  // namespace
 
 KeychainStore::KeychainStore(QString serviceName)
@@ -88,6 +121,18 @@ void KeychainStore::write(const std::string& key, const std::string& value, std:
         });
         job->start();
     });
+}
+
+void KeychainStore::checkOpensWithoutPrompt(std::function<void(bool)> done) {
+#ifdef TALLYVANE_SECRET_SERVICE_CHECK
+    QMetaObject::invokeMethod(keychainContext(), [replies = replies_, done = std::move(done)] {
+        answer(replies, done, secretServiceOpensWithoutPrompt());
+    });
+#else
+    // The answer goes through the keychain's thread all the same, so that it keeps its place
+    // among the answers of the calls before it.
+    QMetaObject::invokeMethod(keychainContext(), [replies = replies_, done = std::move(done)] { answer(replies, done, true); });
+#endif
 }
 
 }  // namespace tallyvane::host

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/platform.h"
+#include "shell/prompt_free_store.h"
 
 namespace tallyvane::host {
 
@@ -16,7 +17,11 @@ namespace tallyvane::host {
 // round trip to the service take milliseconds that a program starting up need not wait for.
 // Completions are made on the thread that created the store, in the order of the calls; those
 // still due when the store is destroyed are dropped.
-class KeychainStore final : public ProtectedStore {
+//
+// Whether the keychain opens without a prompt is asked of the Secret Service itself on Linux (a
+// default collection that exists and is unlocked), without touching a secret; on Windows the
+// credential store never prompts.
+class KeychainStore final : public ProtectedStore, public KeychainAccess {
 public:
     explicit KeychainStore(QString serviceName = QStringLiteral("Tallyvane"));
     ~KeychainStore() override;
@@ -25,6 +30,7 @@ public:
 
     void read(const std::string& key, std::function<void(std::optional<std::string>)> done) override;
     void write(const std::string& key, const std::string& value, std::function<void(bool)> done) override;
+    void checkOpensWithoutPrompt(std::function<void(bool)> done) override;
 
     struct Replies;
 

@@ -1,4 +1,5 @@
-// The native half of the protected store: the user's system keychain.
+// The native half of the protected store: the user's system keychain, or the program's own
+// settings file where the keychain would prompt.
 #pragma once
 
 #include "shell/qt/app_interface.h"

@@ -1,5 +1,5 @@
-// The top of a result: the metric cards, the summary 8 below them and the save buttons 12
-// below that.
+// The top of a result: the metric cards, the summary 8 below them, the notices of what the
+// check left out 8 below it, and the save buttons 12 below that.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -31,6 +31,19 @@ Column {
         width: parent.width
         topPadding: 8
         summary: Results.summary
+    }
+    Item {
+        width: parent.width
+        height: notices.visible ? notices.height + 8 : 0
+        visible: notices.visible
+
+        NoticeList {
+            id: notices
+
+            y: 8
+            width: parent.width
+            notices: Results.notices
+        }
     }
     OutputButtons {
         id: buttons

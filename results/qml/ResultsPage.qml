@@ -136,6 +136,71 @@ ListView {
         }
     }
 
+    // While the rows fill the page, the header row stays at its top and the sideways bar at its
+    // foot, so that every column can be reached and named wherever the page is scrolled.
+    property bool headerPinned: false
+    property bool barPinned: false
+
+    function placePinned(): void {
+        const headAt = entries.indexOfKind("tableHead")
+        const endAt = entries.indexOfKind("tableEnd")
+        if (!hasTable || headAt < 0 || endAt < 0) {
+            headerPinned = barPinned = false
+            return
+        }
+        const topAt = indexAt(margin + 1, contentY + 1)
+        const bottomAt = indexAt(margin + 1, contentY + height - 1)
+        // Some row, or the header row, is in sight.
+        const tableInSight = topAt >= 0 && topAt < endAt && (bottomAt < 0 || bottomAt >= headAt)
+        const head = itemAtIndex(headAt)
+        const headerAbove = head ? head.y + head.height - pinnedHeader.implicitHeight < contentY : topAt > headAt
+        headerPinned = tableInSight && headerAbove
+        const end = itemAtIndex(endAt)
+        const endBarInSight = end !== null && end.y + pinnedBar.height + 4 <= contentY + height
+        barPinned = tableInSight && columns.maxOffset > 0 && !endBarInSight && bottomAt !== headAt
+    }
+    onContentYChanged: Qt.callLater(placePinned)  // qmllint disable
+    onHeightChanged: Qt.callLater(placePinned)  // qmllint disable
+    onContentHeightChanged: Qt.callLater(placePinned)  // qmllint disable
+    onCountChanged: Qt.callLater(placePinned)  // qmllint disable
+    Connections {
+        target: columns
+        function onMaxOffsetChanged() { Qt.callLater(page.placePinned) }  // qmllint disable
+    }
+
+    TableHeaderRow {
+        id: pinnedHeader
+
+        objectName: "pinnedHeaderRow"
+        // Over the list, not in it.
+        parent: page
+        z: 2
+        x: page.margin
+        width: page.entryWidth
+        visible: page.headerPinned
+        headings: Results.rows.columns
+        columns: columns
+    }
+    Rectangle {
+        parent: page
+        z: 2
+        x: page.margin
+        width: page.entryWidth
+        y: page.height - height
+        height: pinnedBar.height + 4
+        visible: page.barPinned
+        color: Theme.background
+
+        SidewaysBar {
+            id: pinnedBar
+
+            objectName: "pinnedSidewaysBar"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            columns: columns
+        }
+    }
+
     // A list has no font of its own: this label has the one the window passes on.
     Label {
         id: fontSource

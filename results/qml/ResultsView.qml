@@ -16,7 +16,7 @@ Item {
     function save(request: SaveRequest): void {
         if (!request) return
         const dialog = saveDialogType.createObject(view.Window.window, { request: request, askedBy: view }) as SaveDialog
-        dialog.open()
+        dialog.start()
     }
 
     function saveReport(): void { save(Results.prepareReportSave()) }

@@ -10,13 +10,14 @@ import Tallyvane
 AbstractButton {
     id: chip
 
-    // A Severity value, its label as a text for I18n.tr ({ key, values }), whether it is the
-    // filter, and the colour of its dot.
+    // A Severity value, its label as shown (translated), whether it is the filter, and the
+    // colour of its dot.
     required property int severity
-    required property var label
-    readonly property string shownLabel: I18n.tr(label.key, label.values)
+    required property string shownLabel
     required property bool selected
     property color dotColour: Theme.onSurfaceVariant
+    // The chips of the choice by kind have no dot.
+    property bool dotShown: true
 
     signal toggleRequested(int severity)
 
@@ -46,6 +47,7 @@ AbstractButton {
         spacing: 8
 
         Rectangle {
+            visible: chip.dotShown
             anchors.verticalCenter: parent.verticalCenter
             width: 10
             height: 10

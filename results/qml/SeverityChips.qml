@@ -27,7 +27,11 @@ Flow {
         model: chips.chipModel
 
         SeverityChip {
+            // The chip's label as a text for I18n.tr: { key, values }.
+            required property var label
+
             objectName: "severityChip" + style.severityName(severity)
+            shownLabel: I18n.tr(label.key, label.values)
             dotColour: style.severityColour(severity)
             onToggleRequested: severity => chips.toggleRequested(severity)
             Keys.onTabPressed: event => chips.tabbed(event, true)

@@ -3,7 +3,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Tallyvane
 
 Column {
@@ -14,22 +13,10 @@ Column {
     spacing: 8
     topPadding: 4
 
-    ScrollBar {
+    SidewaysBar {
         objectName: "tableSidewaysBar"
         width: end.width
-        visible: end.columns.maxOffset > 0
-        orientation: Qt.Horizontal
-        policy: ScrollBar.AlwaysOn
-        size: end.columns.tableWidth > 0 ? end.columns.viewWidth / end.columns.tableWidth : 1
-        // Mirrored, the table starts at the right, and so does the handle.
-        position: end.columns.tableWidth > 0 ? handleStart(end.columns.offset) / end.columns.tableWidth : 0
-        stepSize: 0.1
-        onPositionChanged: if (pressed) end.columns.offset = handleStart(position * end.columns.tableWidth)
-
-        // Where the handle starts for an offset of the table, and the other way round.
-        function handleStart(distance: real): real {
-            return LayoutMirroring.enabled ? end.columns.maxOffset - distance : distance
-        }
+        columns: end.columns
     }
     CountLine {
         objectName: "rowCountLine"

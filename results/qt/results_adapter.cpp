@@ -24,6 +24,31 @@ namespace {
     return choices;
 }
 
+// The kinds that the findings have, in FindingKind order, with their counts over all findings.
+[[nodiscard]] QVariantList kindChoiceList(const FindingKindCounts& counts, std::optional<FindingKind> filter) {
+    QVariantList choices;
+    for (std::size_t at = 0; at < counts.size(); ++at) {
+        const auto kind = static_cast<FindingKind>(at);
+        if (counts[at] == 0 || findingKindLabel(kind).empty()) continue;
+        choices.append(QVariantMap{{QStringLiteral("kind"), static_cast<int>(at)},
+                                   {QStringLiteral("label"), toQString(findingKindLabel(kind))},
+                                   {QStringLiteral("count"), static_cast<qulonglong>(counts[at])},
+                                   {QStringLiteral("selected"), filter == kind}});
+    }
+    return choices;
+}
+
+[[nodiscard]] QVariantList noticeList(const ResultRecord* result) {
+    QVariantList notices;
+    if (!result) return notices;
+    for (const Notice& notice : result->notices) {
+        QVariantMap shown = toQml(notice.text);
+        shown.insert(QStringLiteral("slot"), toQString(notice.slot));
+        notices.append(shown);
+    }
+    return notices;
+}
+
 }  // namespace
 
 ResultsAdapter::ResultsAdapter(ReviewController& controller, Dispatcher& dispatcher, const PickedFiles& picked,
@@ -63,9 +88,13 @@ void ResultsAdapter::refresh() {
         result_ = controller_.result();
         summary_ = result_ ? toQml(result_->translatableSummary) : QVariantMap();
         tableChoices_ = tableChoiceList(result_.get());
+        notices_ = noticeList(result_.get());
     }
     const std::optional<Severity> filter = controller_.severityFilter();
-    const bool filterChange = updateMirrored(severityFilter_, static_cast<int>(toQml(filter)));
+    const bool severityChange = updateMirrored(severityFilter_, static_cast<int>(toQml(filter)));
+    const bool kindChange = updateMirrored(kindFilter_, controller_.kindFilter());
+    const bool filterChange = severityChange || kindChange;
+    if (resultChange || kindChange) kindChoices_ = kindChoiceList(controller_.findingKindCounts(), kindFilter_);
     const bool tableIndexChange = updateMirrored(tableIndex_, controller_.tableIndex());
     const std::optional<std::size_t> shownTable = controller_.shownTableIndex();
     const bool shownTableChange = updateMirrored(shownTableIndex_, shownTable ? static_cast<int>(*shownTable) : -1);
@@ -88,7 +117,8 @@ void ResultsAdapter::refresh() {
     }
 
     if (resultChange) emit resultChanged();
-    if (filterChange) emit severityFilterChanged();
+    if (severityChange) emit severityFilterChanged();
+    if (resultChange || kindChange) emit kindChoicesChanged();
     if (tableIndexChange) emit tableIndexChanged();
     if (shownTableChange) emit shownTableIndexChanged();
     if (queryChange) emit queryChanged();
@@ -102,6 +132,12 @@ void ResultsAdapter::selectTable(int index) {
 
 void ResultsAdapter::toggleSeverityFilter(int severity) {
     if (const auto parsed = severityFromQml(severity)) controller_.toggleSeverityFilter(*parsed);
+}
+
+void ResultsAdapter::toggleKindFilter(int kind) {
+    if (kind >= 0 && static_cast<std::size_t>(kind) < kFindingKindCount) {
+        controller_.toggleKindFilter(static_cast<FindingKind>(kind));
+    }
 }
 
 SaveRequest* ResultsAdapter::makeSaveRequest(OutputToSave output) {

@@ -44,6 +44,14 @@ class ResultsAdapter : public QObject, public ProgramSingleton<ResultsAdapter> {
     Q_PROPERTY(tallyvane::FindingListModel* findings READ findings CONSTANT)
     // The severity that filters the findings: a Severity value, Severity.None for none.
     Q_PROPERTY(int severityFilter READ severityFilter NOTIFY severityFilterChanged)
+    // The choice by kind beside the severity chips: one entry per kind that the result's
+    // findings have, in a fixed order, each { kind, label, count, selected }: the kind's number
+    // (for toggleKindFilter), its English name for I18n.tr ("Pay change"), how many findings of
+    // all are of that kind, and whether it filters the findings now.
+    Q_PROPERTY(QVariantList kindChoices READ kindChoices NOTIFY kindChoicesChanged)
+    // What the check left out or could not read, shown beside the summary: each
+    // { key, values, slot }, a sentence for I18n.tr and the input slot it concerns ("" for none).
+    Q_PROPERTY(QVariantList notices READ notices NOTIFY resultChanged)
 
     // The table chooser's entries, "Changes (7)", one per result table, as texts for I18n.tr
     // ({ key, values }) whose value `table` is the table's title, itself to be translated.
@@ -73,6 +81,8 @@ public:
     [[nodiscard]] SeverityChipModel* severityChips() const { return severityChips_; }
     [[nodiscard]] FindingListModel* findings() const { return findings_; }
     [[nodiscard]] int severityFilter() const { return severityFilter_; }
+    [[nodiscard]] QVariantList kindChoices() const { return kindChoices_; }
+    [[nodiscard]] QVariantList notices() const { return notices_; }
     [[nodiscard]] QVariantList tableChoices() const { return tableChoices_; }
     [[nodiscard]] int tableIndex() const { return tableIndex_; }
     [[nodiscard]] int shownTableIndex() const { return shownTableIndex_; }
@@ -84,6 +94,8 @@ public:
     Q_INVOKABLE void selectTable(int index);
     // Takes a Severity value; Severity.None and unknown values are ignored.
     Q_INVOKABLE void toggleSeverityFilter(int severity);
+    // Takes the `kind` of a kind choice; unknown values are ignored.
+    Q_INVOKABLE void toggleKindFilter(int kind);
 
     // The saves of "Printable report" and "Export CSV" (the core's save requests), made when
     // the button is pressed: null when there is nothing to save (no result; no shown table).
@@ -96,6 +108,7 @@ public:
 signals:
     void resultChanged();
     void severityFilterChanged();
+    void kindChoicesChanged();
     void tableIndexChanged();
     void shownTableIndexChanged();
     void queryChanged();
@@ -120,6 +133,9 @@ private:
     SeverityChipModel* severityChips_;
     FindingListModel* findings_;
     int severityFilter_;
+    std::optional<FindingKind> kindFilter_;
+    QVariantList kindChoices_;
+    QVariantList notices_;
     QVariantList tableChoices_;
     int tableIndex_ = 0;
     int shownTableIndex_ = -1;

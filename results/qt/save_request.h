@@ -38,6 +38,8 @@ class SaveRequest : public QObject {
     // be translated.
     Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    // Where the program's own save dialog opens: the user's documents folder, else the home folder.
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
 public:
     // Gets whether the file was written and the text for the message bar; runs on the
@@ -53,6 +55,27 @@ public:
     [[nodiscard]] QString confirmation() const { return QString::fromStdString(output_.confirmation); }
     [[nodiscard]] static QString dialogTitle() { return QString::fromUtf8(kSaveDialogTitle); }
     [[nodiscard]] static QStringList nameFilters() { return {QString::fromUtf8(kAllFilesFilter)}; }
+    [[nodiscard]] static QUrl startFolder();
+
+    // The file that a name typed in `folder` names, with the default extension added when it
+    // has none of its own (see typedSavePath); typedPlace gives the place as typed, which may
+    // be a folder to open. An empty name gives an empty address.
+    Q_INVOKABLE [[nodiscard]] QUrl typedFile(const QUrl& folder, const QString& typedName) const;
+    Q_INVOKABLE [[nodiscard]] static QUrl typedPlace(const QUrl& folder, const QString& typedName);
+    // `file` with the default extension added when its name has none (a native dialog hands
+    // back what was typed).
+    Q_INVOKABLE [[nodiscard]] QUrl withDefaultExtension(const QUrl& file) const;
+    Q_INVOKABLE [[nodiscard]] static bool isFolder(const QUrl& place);
+    // The folder that holds `place`; `place` itself at the top of the file system.
+    Q_INVOKABLE [[nodiscard]] static QUrl parentFolder(const QUrl& place);
+    // `place` as the user reads it: "/home/ana/Documents".
+    Q_INVOKABLE [[nodiscard]] static QString shownPath(const QUrl& place);
+    Q_INVOKABLE [[nodiscard]] static bool exists(const QUrl& file);
+    // Whether `file` is one of the payrolls being checked, which write() refuses to replace.
+    Q_INVOKABLE [[nodiscard]] bool isCheckedPayroll(const QUrl& file) const;
+    // Whether a QML FileDialog, once opened, shows Qt's own dialog inside the window rather than
+    // one of the desktop's: Qt's own cannot save a typed name in Qt 6.4.
+    Q_INVOKABLE [[nodiscard]] static bool usesQtOwnDialog(QObject* fileDialog);
 
     // Writes the content to the chosen file (a local file address from the dialog). The
     // report gets "Could not save the file: " and the reason, or the confirmation, but the

@@ -15,6 +15,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -266,6 +267,110 @@ private slots:
         QVERIFY(find(QStringLiteral("runButton"))->isEnabled());
     }
 
+    // Headers that name neither the employee ID nor the gross pay: both drop-downs show the
+    // placeholder, not a column, and choosing the first column takes.
+    void dropDownsShowOnlyTheChosenColumn() {
+        QVERIFY(start(kWideWidth));
+        const QByteArray german = "Personalnummer;Name;Bruttolohn;IBAN\n1;A;100;DE1\n2;B;200;DE2\n";
+        for (const QString& slot : {QStringLiteral("prev"), QStringLiteral("cur")}) {
+            acceptPick(slot, file(slot + QStringLiteral(".csv"), german));
+            QTRY_VERIFY(card(slot)->property("loaded").toBool());
+        }
+        auto* id = part(editor(QStringLiteral("id")), "dropDown");
+        auto* gross = part(editor(QStringLiteral("gross")), "dropDown");
+        QVERIFY(id && gross);
+        QTRY_VERIFY(id->isVisible());
+        for (QQuickItem* box : {id, gross}) QCOMPARE(box->property("displayText").toString(), QStringLiteral("Choose a column"));
+        QCOMPARE(id->property("model").toStringList().first(), QStringLiteral("Personalnummer"));
+
+        // Chosen through the list, as the user does: gross pay first, then the first entry for the ID.
+        const auto choose = [this](QQuickItem* box, int index) {
+            click(box);
+            auto* popup = box->property("popup").value<QObject*>();
+            QTRY_VERIFY(popup->property("opened").toBool());
+            auto* list = popup->property("contentItem").value<QQuickItem*>();
+            QQuickItem* entry = nullptr;
+            QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index)),
+                         entry != nullptr));
+            click(entry);
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        };
+        choose(gross, 2);
+        QTRY_COMPARE(gross->property("displayText").toString(), QStringLiteral("Bruttolohn"));
+        QCOMPARE(id->property("displayText").toString(), QStringLiteral("Choose a column"));
+        choose(id, 0);
+        QTRY_COMPARE(id->property("displayText").toString(), QStringLiteral("Personalnummer"));
+        QCOMPARE(editor(QStringLiteral("id"))->property("chosenIndex").toInt(), 0);
+        QVERIFY(runFromButton());
+    }
+
+    // What the check left out is said beside the summary: no bank column, an unreadable gross pay.
+    void noticesSayWhatTheCheckLeftOut() {
+        QVERIFY(start(kWideWidth));
+        acceptPick(QStringLiteral("prev"), file(QStringLiteral("prev.csv"), kTwoRows));
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool());
+        acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), "employee,gross\nE-1,100\nE-2,n/a\n"));
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        QVERIFY(runFromButton());
+        // The notices of the overview on show (the page may hold others in reserve, hidden).
+        const auto shownNotices = [this] {
+            QStringList texts;
+            QList<QQuickItem*> lists;
+            const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == QLatin1String("noticeList")) lists.append(item);
+                for (QQuickItem* child : item->childItems()) collect(child);
+            };
+            collect(find(QStringLiteral("resultsArea")));
+            for (QQuickItem* list : lists) {
+                if (!list->isVisible()) continue;
+                for (QQuickItem* notice : list->childItems()) {
+                    if (notice->objectName().startsWith(QLatin1String("notice")))
+                        texts.append(accessible(notice)->text(QAccessible::Name));
+                }
+            }
+            return texts;
+        };
+        QTRY_COMPARE(shownNotices(),
+                     QStringList({QStringLiteral("No bank account column is chosen, so changed bank accounts and bank "
+                                                 "accounts shared by two people were not checked."),
+                                  QStringLiteral("The gross pay in row 3 of the current payroll could not be read and "
+                                                 "counts as 0.")}));
+
+        // The samples name a bank column and read every amount: no notice.
+        loadSamples();
+        QVERIFY(runFromButton());
+        QTRY_COMPARE(shownNotices(), QStringList());
+    }
+
+    // Saving under the name of a payroll being checked is refused, without asking to replace it.
+    void saveRefusesAPayrollBeingChecked() {
+        QVERIFY(start(kWideWidth));
+        const QUrl previous = file(QStringLiteral("prev.csv"), kTwoRows);
+        acceptPick(QStringLiteral("prev"), previous);
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool());
+        acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), "employee,gross\nE-1,100\nE-3,300\n"));
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        QVERIFY(runFromButton());
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_E));
+        QObject* own = nullptr;
+        // The dialogs belong to the window, outside the screen's own items.
+        QTRY_VERIFY((own = view_->findChild<QObject*>(QStringLiteral("ownSaveDialog"))) && own->property("opened").toBool());
+        own->setProperty("folder", QUrl::fromLocalFile(files_->path()));
+        auto* name = view_->findChild<QQuickItem*>(QStringLiteral("fileNameBox"));
+        QVERIFY(name && name->hasActiveFocus());
+        QMetaObject::invokeMethod(name, "selectAll");
+        for (const char c : QByteArray("prev")) QTest::keyClick(view_.get(), c);
+        QTest::keyClick(view_.get(), Qt::Key_Return);
+        auto* bar = find(QStringLiteral("messageBar"));
+        QTRY_VERIFY(bar->property("shown").toBool());
+        QCOMPARE(text(bar), QStringLiteral("Could not save the file: It is one of the payroll files being checked"));
+        const QObject* question = view_->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+        QVERIFY(!question || !question->property("visible").toBool());
+        QFile kept(previous.toLocalFile());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(kTwoRows));
+    }
+
     void runOpensTheResultsScreenOnlyWhenNarrow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("resultsScreen");
@@ -295,33 +400,71 @@ private slots:
         QVERIFY(find(QStringLiteral("mainScreen"))->isVisible());
     }
 
+    // A window narrowed with a result on screen opens the results screen; back on the form,
+    // the result is offered until it is gone.
+    void narrowingWithAResultKeepsItInReach() {
+        QVERIFY(start(kWideWidth));
+        view_->resize(kNarrowWidth, view_->height());  // without a result: the form alone
+        QTRY_VERIFY(!find(QStringLiteral("mainScreen"))->property("wide").toBool());
+        QCOMPARE(navigationDepth(), 1);
+        view_->resize(kWideWidth, view_->height());
+        QTRY_VERIFY(find(QStringLiteral("mainScreen"))->property("wide").toBool());
+        loadSamples();
+        QVERIFY(runFromButton());
+        QCOMPARE(navigationDepth(), 1);
+
+        view_->resize(kNarrowWidth, view_->height());
+        QTRY_COMPARE(navigationDepth(), 2);
+        QVERIFY(find(QStringLiteral("resultsScreen"))->findChild<QQuickItem*>(QStringLiteral("resultsArea")));
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(navigationDepth(), 1);
+        auto* showResults = find(QStringLiteral("showResultsButton"));
+        QVERIFY(showResults && showResults->isVisible());
+        QCOMPARE(text(showResults), QStringLiteral("Show results"));
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
+        click(showResults);
+        QTRY_COMPARE(navigationDepth(), 2);
+
+        QTRY_VERIFY(!find(QStringLiteral("navigation"))->property("busy").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(navigationDepth(), 1);
+        (void)evaluate(QStringLiteral("Review.startOver()"));
+        QTRY_VERIFY(!find(QStringLiteral("showResultsButton"))->isVisible());
+    }
+
     void errorBoxShowsTheFailureInTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("previous");
         QTest::addColumn<QByteArray>("current");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("source");  // the payroll it concerns, named above the sentence
         const QString empty = QStringLiteral("The file is empty.");
         const QString noIds =
             QStringLiteral("The current payroll has no \"employee\" column. Use the same column names in both files.");
-        QTest::newRow("import error") << QStringLiteral("en") << QByteArray() << QByteArray(kTwoRows) << empty << empty;
+        QTest::newRow("import error") << QStringLiteral("en") << QByteArray() << QByteArray(kTwoRows) << empty << empty
+                                      << QStringLiteral("Previous payroll");
         QTest::newRow("analysis error") << QStringLiteral("en") << QByteArray(kTwoRows) << QByteArray(kWithoutIds)
-                                        << noIds << noIds;
+                                        << noIds << noIds << QString();
         // The controller keeps the English sentence; the box shows it in the language, its
         // values (a column's name) as they stand.
         QTest::newRow("import error, in German") << QStringLiteral("de") << QByteArray() << QByteArray(kTwoRows) << empty
-                                                 << QStringLiteral("Die Datei ist leer.");
+                                                 << QStringLiteral("Die Datei ist leer.")
+                                                 << QStringLiteral("Vorherige Lohnabrechnung");
         QTest::newRow("analysis error, in German")
             << QStringLiteral("de") << QByteArray(kTwoRows) << QByteArray(kWithoutIds) << noIds
             << QStringLiteral("Die aktuelle Lohnabrechnung hat keine Spalte „employee“. Verwenden Sie in beiden Dateien "
-                              "dieselben Spaltennamen.");
+                              "dieselben Spaltennamen.")
+            << QString();
         QTest::newRow("analysis error, in Arabic")
             << QStringLiteral("ar") << QByteArray(kTwoRows) << QByteArray(kWithoutIds) << noIds
             << QStringLiteral("\u0644\u0627 \u064A\u062D\u062A\u0648\u064A \u0643\u0634\u0641 \u0627\u0644\u0631\u0648\u0627\u062A\u0628 "
                               "\u0627\u0644\u062D\u0627\u0644\u064A \u0639\u0644\u0649 \u0627\u0644\u0639\u0645\u0648\u062F "
                               "\u00AB\u2068employee\u2069\u00BB. \u0627\u0633\u062A\u062E\u062F\u0645 \u0623\u0633\u0645\u0627\u0621 "
                               "\u0627\u0644\u0623\u0639\u0645\u062F\u0629 \u0646\u0641\u0633\u0647\u0627 \u0641\u064A "
-                              "\u0627\u0644\u0645\u0644\u0641\u064A\u0646.");
+                              "\u0627\u0644\u0645\u0644\u0641\u064A\u0646.")
+            << QString();
     }
 
     // In a narrow window, so that a failed run shows that the results screen stays shut.
@@ -331,6 +474,7 @@ private slots:
         QFETCH(QByteArray, current);
         QFETCH(QString, stored);
         QFETCH(QString, sentence);
+        QFETCH(QString, source);
         QVERIFY(start(kNarrowWidth));
         switchLanguage(language);
         // The current payroll first: a successful load clears an earlier load's error.
@@ -346,10 +490,32 @@ private slots:
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(evaluate(QStringLiteral("Review.error")).toString(), stored);
         QCOMPARE(text(part(box, "errorText")), sentence);
+        QCOMPARE(part(box, "errorSource")->isVisible(), !source.isEmpty());
+        QCOMPARE(text(part(box, "errorSource")), source);
         QAccessibleInterface* reader = accessible(box);
         QVERIFY(reader);
-        QCOMPARE(reader->text(QAccessible::Name), sentence);
+        QCOMPARE(reader->text(QAccessible::Name), source.isEmpty() ? sentence : source + QStringLiteral(": ") + sentence);
         QCOMPARE(navigationDepth(), 1);
+    }
+
+    // Ctrl+Enter in a short window: the refused run's error is scrolled into view and takes
+    // the keyboard focus, where a screen reader reads it.
+    void aRefusedRunBringsItsErrorIntoViewAndFocus() {
+        QVERIFY(start(kWideWidth));
+        view_->resize(kWideWidth, 560);
+        acceptPick(QStringLiteral("prev"), file(QStringLiteral("prev.csv"), kTwoRows));
+        QTRY_VERIFY(card(QStringLiteral("prev"))->property("loaded").toBool());
+        acceptPick(QStringLiteral("cur"), file(QStringLiteral("cur.csv"), kWithoutIds));
+        QTRY_VERIFY(evaluate(QStringLiteral("Review.allInputsLoaded")).toBool());
+        auto* panel = find(QStringLiteral("formPanel"));
+        QCOMPARE(panel->property("contentY").toReal(), 0.0);
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_Return));
+        auto* box = find(QStringLiteral("errorBox"));
+        QTRY_VERIFY(box->hasActiveFocus());
+        const QRectF shown = box->mapRectToItem(panel, QRectF(0, 0, box->width(), box->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= panel->height(), "the error box is out of view");
+        QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
+        QVERIFY(accessible(box)->state().focused);
     }
 
     void runButtonFollowsTheState_data() {
@@ -404,6 +570,9 @@ private slots:
         } else {
             click(part(card(slot), "chooseButton"));
             QCOMPARE(pickDialog()->property("slotId").toString(), slot);
+            // The dialog's title names the payroll it picks for.
+            QCOMPARE(pickDialog()->property("title").toString(),
+                     slot == QLatin1String("prev") ? QStringLiteral("Previous payroll") : QStringLiteral("Current payroll"));
             QTRY_VERIFY(pickDialog()->property("visible").toBool());
             QVERIFY(QMetaObject::invokeMethod(pickDialog(), "close"));
             acceptPick(pickDialog()->property("slotId").toString(), url);
@@ -531,10 +700,10 @@ private slots:
         QTest::newRow("vanished") << QStringLiteral("gone.csv") << qint64(-1)
                                   << QStringLiteral("Could not read gone.csv: ") << QStringLiteral("en");
         QTest::newRow("a byte over 20 MiB") << QStringLiteral("big.csv") << qint64(20971521)
-                                            << QStringLiteral("The file is larger than 20 MB.") << QStringLiteral("en");
+                                            << QStringLiteral("big.csv: The file is larger than 20 MB.") << QStringLiteral("en");
         // The face announces the English sentence; the bar shows it in the language in use.
         QTest::newRow("a byte over 20 MiB, in German") << QStringLiteral("big.csv") << qint64(20971521)
-                                                       << QStringLiteral("Die Datei ist größer als 20 MB.")
+                                                       << QStringLiteral("big.csv: Die Datei ist größer als 20 MB.")
                                                        << QStringLiteral("de");
         QTest::newRow("vanished, in German") << QStringLiteral("gone.csv") << qint64(-1)
                                              << QStringLiteral("gone.csv konnte nicht gelesen werden: ")

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "made_up_result.h"
 #include "qt_test_support.h"
 #include "results/csv_export.h"
 #include "results/qt/save_request.h"
@@ -159,6 +160,12 @@ private:
 
     // The save dialog that the last press opened.
     [[nodiscard]] QObject* saveDialog() const { return window_->findChild<QObject*>("saveDialog"); }
+    // Cancels it: here, without a desktop's dialogs, the program's own is the one shown.
+    void cancelSave() const {
+        QObject* own = window_->findChild<QObject*>("ownSaveDialog");
+        QMetaObject::invokeMethod(own ? own : saveDialog(), "reject");
+        QTRY_VERIFY(!window_->findChild<QObject*>("ownSaveDialog"));
+    }
 
 private slots:
     void init() {
@@ -415,9 +422,51 @@ private slots:
         QCOMPARE(firstCells().size(), 7);
         QCOMPARE(entryValues("row", "cells").at(2).toStringList(), entry("row", 2)->property("cells").toStringList());
 
+        QTRY_VERIFY(entry("findingsHead"));  // back in sight
+        medium = item("severityChipMedium");
         click(medium);
         QVERIFY(!medium->property("selected").toBool());
         QCOMPARE(findingTitles().size(), 7);
+    }
+
+    // In a result of 9,000 findings, the nine shared accounts lie far beyond the 300 cards
+    // shown: the choice by kind, counted over all findings, brings them up.
+    void kindChoiceReachesEveryKindInALargeResult() {
+        QVERIFY(runWith(9000));
+        const auto kindLabels = [this] {
+            QStringList labels;
+            for (QQuickItem* chip : item("kindChips")->childItems()) {
+                if (chip->objectName().startsWith(QLatin1String("kindChip"))) labels.append(chip->property("shownLabel").toString());
+            }
+            return labels;
+        };
+        QCOMPARE(kindLabels(), QStringList({"New 4500", "Pay change 4491", "Shared account 9"}));
+        QCOMPARE(entryRows("finding").size(), 300);
+        QCOMPARE(entry("findingCount")->property("text").toString(),
+                 QStringLiteral("Showing 300 of 9000. The printable report lists them all."));
+
+        QTRY_VERIFY(entry("findingsHead"));
+        click(item("kindChip4"));
+        QTRY_VERIFY(item("kindChip4")->property("selected").toBool());
+        const QStringList titles = findingTitles();
+        QCOMPARE(titles.size(), 9);
+        QCOMPARE(titles.first(), QStringLiteral("Finding 999: New on payroll"));
+        QCOMPARE(titles.last(), QStringLiteral("Finding 8999: New on payroll"));
+        QVERIFY(!entry("findingCount"));
+        // The counts stay those of all findings.
+        QCOMPARE(kindLabels(), QStringList({"New 4500", "Pay change 4491", "Shared account 9"}));
+        QCOMPARE(chipLabels(), QStringList({"High 2250", "Medium 2250", "Low 2250", "Info 2250"}));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item("kindChip4"));
+        QVERIFY(reader && reader->state().checked);
+
+        // With a severity as well, both filters apply; pressing the kind again lifts it.
+        QTRY_VERIFY(entry("findingsHead"));
+        click(item("severityChipInfo"));
+        QTRY_COMPARE(findingTitles().size(), 3);  // 6999, 7999, 8999
+        QTRY_VERIFY(entry("findingsHead"));
+        click(item("kindChip4"));
+        QTRY_COMPARE(entryRows("finding").size(), 300);
+        QVERIFY(!item("kindChip4")->property("selected").toBool());
     }
 
     // The keyboard alone reaches every finding and every shown row of a 300-finding result,
@@ -460,6 +509,11 @@ private slots:
         for (const char* severity : severities) {
             press(Qt::Key_Tab);
             QCOMPARE(window_->activeFocusItem()->property("shownLabel").toString().section(' ', 0, 0), QString(severity));
+        }
+        // Then the choice by kind.
+        for (const char* kind : {"New 150", "Pay change 150"}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusedEntry(), QString(kind) + QStringLiteral(" | "));
         }
         QQuickItem* lastChip = window_->activeFocusItem();
 
@@ -625,6 +679,50 @@ private slots:
                  page()->property("originY").toReal() - page()->property("topMargin").toReal());
     }
 
+    // Beside the form in a window of 1280 the table is wider than the view. Scrolled into its
+    // rows, the header row stays at the top and the sideways bar at the foot, and the bar
+    // brings the last column into view whole.
+    void everyColumnStaysWithinReach() {
+        window_->setWidth(1280 - 441);
+        tallyvane::testing::madeUpWide = true;
+        const bool ran = runWith(1000);
+        tallyvane::testing::madeUpWide = false;
+        QVERIFY(ran);
+        QQuickItem* header = item("pinnedHeaderRow");
+        QQuickItem* bar = item("pinnedSidewaysBar");
+        QVERIFY(header && bar);
+        QVERIFY(!header->isVisible() && !bar->isVisible());  // the page's top: the table is below
+
+        QVERIFY(entry("row", 100));
+        QMetaObject::invokeMethod(page(), "positionViewAtIndex", Q_ARG(int, entryRows("row").at(100)), Q_ARG(int, 1));
+        settle();
+        QTRY_VERIFY(header->isVisible());
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(header->mapToItem(page(), QPointF(0, 0)).y(), 0.0);
+        const qreal barBottom = bar->mapToItem(page(), QPointF(0, bar->height())).y();
+        QCOMPARE(barBottom, page()->height());
+
+        // Dragging the bar's handle to its end.
+        settle();
+        const QPointF from = bar->mapToScene(QPointF(8, bar->height() / 2));
+        const QPointF to = bar->mapToScene(QPointF(bar->width() - 2, bar->height() / 2));
+        QTest::mousePress(window_, Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window_, (from + (to - from) * step / 10.0).toPoint());
+        QTest::mouseRelease(window_, Qt::LeftButton, {}, to.toPoint());
+        QQuickItem* last = nullptr;
+        for (QQuickItem* cell : findItem(header, QLatin1String("pinnedHeaderRow"))->childItems().first()->childItems()) {
+            if (cell->property("text").toString() == QLatin1String("Last")) last = cell;
+        }
+        QVERIFY(last);
+        QTRY_VERIFY(last->mapToItem(page(), QPointF(last->width(), 0)).x() <= page()->width() - 16 + 0.5);
+        QVERIFY(last->mapToItem(page(), QPointF(0, 0)).x() >= 16);
+
+        // Back at the top, nothing is pinned.
+        QMetaObject::invokeMethod(page(), "positionViewAtBeginning");
+        QTRY_VERIFY(!header->isVisible() && !bar->isVisible());
+    }
+
     void chooserSwitchesTables() {
         QVERIFY(runWith(5));
         QVERIFY(entry("tableHead"));
@@ -657,7 +755,7 @@ private slots:
             QObject* dialog = saveDialog();
             QVERIFY2(dialog, c.suggested);
             QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QLatin1String(c.suggested));
-            QMetaObject::invokeMethod(dialog, "reject");
+            cancelSave();
             QTRY_VERIFY(!saveDialog());
         }
     }
@@ -702,7 +800,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(quiet.count(), 0);
 
-        QMetaObject::invokeMethod(dialog, "reject");
+        cancelSave();
         QTRY_VERIFY(!saveDialog());
 
         // The report: its own name and confirmation; cancelling writes and shows nothing.
@@ -711,8 +809,63 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->property("defaultSuffix").toString(), QStringLiteral("html"));
         QCOMPARE(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("tallyvane-report.html"));
-        QCOMPARE(nextMessage([&] { QMetaObject::invokeMethod(dialog, "reject"); }, 200), QStringLiteral("(no message)"));
+        QCOMPARE(nextMessage([&] { cancelSave(); }, 200), QStringLiteral("(no message)"));
         QTRY_VERIFY(!saveDialog());
+    }
+
+    // Where Qt would draw its own dialog, the program's own opens: a name typed without its
+    // extension saves in the shown folder on Enter, and an existing file is replaced only once
+    // the user confirms.
+    void typedNamesSaveAndReplacingAsks() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(runWith(3));
+        const QByteArray expected = QByteArray::fromStdString(tallyvane::csvText(harness_->controller().result()->tables.front()));
+        const QString path = dir.filePath(QStringLiteral("mychanges.csv"));
+
+        // Opens the dialog in the test's folder and types the name over the suggested one.
+        const auto typeName = [&] {
+            click(item("csvButton"));
+            QObject* own = object("ownSaveDialog");
+            QVERIFY(own);
+            QTRY_VERIFY(own->property("opened").toBool());
+            QCOMPARE(own->property("title").toString(), QStringLiteral("Save File"));
+            QCOMPARE(object("saveButton")->property("text").toString(), QStringLiteral("Save"));
+            QCOMPARE(object("fileNameBox")->property("text").toString(), QStringLiteral("tallyvane-rows.csv"));
+            QVERIFY(object("fileNameBox")->property("activeFocus").toBool());
+            own->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+            QMetaObject::invokeMethod(object("fileNameBox"), "selectAll");
+            type(QStringLiteral("mychanges"));
+        };
+
+        typeName();
+        QCOMPARE(nextMessage([&] { QTest::keyClick(window_, Qt::Key_Return); }), QStringLiteral("Rows saved."));
+        QCOMPARE(fileBytes(path), expected);
+        QTRY_VERIFY(!saveDialog());
+
+        // The same name again: nothing is replaced until the user says so.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate) && old.write("old") == 3);
+        old.close();
+        typeName();
+        QTest::keyClick(window_, Qt::Key_Return);
+        QObject* question = object("replaceQuestion");
+        QVERIFY(question);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(object("replaceText")->property("text").toString(),
+                 QStringLiteral("A file named \"mychanges.csv\" already exists in this folder. Replacing it overwrites "
+                                "its content."));
+        QMetaObject::invokeMethod(question, "reject");
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QVERIFY(object("ownSaveDialog")->property("opened").toBool());  // back to the dialog
+
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(nextMessage([&] { click(qobject_cast<QQuickItem*>(object("replaceButton"))); }), QStringLiteral("Rows saved."));
+        QCOMPARE(fileBytes(path), expected);
+        QTRY_VERIFY(!saveDialog());
+        QTRY_VERIFY(!object("ownSaveDialog"));
     }
 };
 

@@ -342,7 +342,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString big = sizedFile(dir, QStringLiteral("big.csv"), 20971520 + 1);
-        QCOMPARE(pickRefused(QUrl::fromLocalFile(big)), std::optional(QStringLiteral("The file is larger than 20 MB.")));
+        // The message bar names the file before the sentence.
+        QCOMPARE(pickRefused(QUrl::fromLocalFile(big)),
+                 std::optional(QStringLiteral("big.csv: The file is larger than 20 MB.")));
         QCOMPARE(tableReads.load(), 0);
         QVERIFY(picked_.paths().empty());
 

@@ -131,7 +131,7 @@ TEST(ColumnEntries, ListColumnsInFileOrderWithLabels) {
     EXPECT_EQ(id.entries[1].text, "column2");  // an empty label is shown by its key
     EXPECT_EQ(id.entries[2].key, "grosspay");
     EXPECT_EQ(id.entries[2].text, "Gross Pay");
-    EXPECT_EQ(id.chosen, 0u);  // shown first, nothing stored
+    EXPECT_FALSE(id.chosen.has_value());  // nothing stored: no column is shown as chosen
 
     const ColumnEntries bank = columnEntries(field("bank"), tables, {{"bank", ""}});
     ASSERT_EQ(bank.entries.size(), 4u);
@@ -141,6 +141,7 @@ TEST(ColumnEntries, ListColumnsInFileOrderWithLabels) {
 
     EXPECT_EQ(columnEntries(field("gross"), tables, {{"gross", "grosspay"}}).chosen, 2u);
     EXPECT_EQ(columnEntries(field("name"), tables, {{"name", "column2"}}).chosen, 2u);
+    EXPECT_FALSE(columnEntries(field("gross"), tables, {{"gross", "net"}}).chosen.has_value());
 }
 
 TEST(ColumnEntries, WithoutATable) {

@@ -10,7 +10,12 @@
 //   results  "Sample", then the run button
 //   table    with results: the list scrolled to its end, the result table
 //   many     with results: the payrolls `previous` and `current` loaded in place of "Sample"
-//   refused  an empty file offered as the previous payroll: the error box
+//   refused  with results and many: the run is refused, and the picture shows its error
+//   narrowed with results: the window then narrowed to 720 logical pixels
+//   back     with narrowed: then back from the results screen to the form
+//   unrun    with many: the payrolls loaded and the run button not pressed (with refused, a
+//            payroll that cannot be read shows its error)
+//   rows     with results: the list scrolled into the result table's rows
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -66,12 +71,14 @@ void shootWhenSettled(QQuickView& view, const QString& picture) {
     });
 }
 
-// Calls `then` once when the controller holds a result and is no longer busy.
-void whenResultShown(ReviewController& controller, std::function<void()> then) {
+// Calls `then` once when the controller holds a result, or with `refused` an error, and is no
+// longer busy.
+void whenResultShown(ReviewController& controller, std::function<void()> then, bool refused = false) {
     auto observer = std::make_shared<ReviewController::ObserverId>();
     auto pending = std::make_shared<std::function<void()>>(std::move(then));
-    *observer = controller.addObserver([&controller, observer, pending] {
-        if (!*pending || !controller.result() || controller.busy()) return;
+    *observer = controller.addObserver([&controller, observer, pending, refused] {
+        if (!*pending || controller.busy() || !(refused ? controller.error().has_value() : controller.result() != nullptr))
+            return;
         // Out of the notification, which must not remove its own observer.
         QTimer::singleShot(0, [&controller, observer, pending] {
             if (!*pending) return;
@@ -93,6 +100,7 @@ int main(int argc, char** argv) {
     const QStringList steps = QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString picture = QString::fromLocal8Bit(argv[2]);
     const bool many = steps.contains(QStringLiteral("many"));
+    const bool unrun = steps.contains(QStringLiteral("unrun"));
     if (many != (argc == 5)) return fail("\"many\" takes the two payrolls, and only it");
 
     // No protected store: the language comes from the system's list.
@@ -120,22 +128,32 @@ int main(int argc, char** argv) {
                 shootWhenSettled(view, picture);
                 return;
             }
-            if (steps.contains(QStringLiteral("refused"))) {
-                controller.loadFile(controller.descriptor().inputs.front().id, std::string(), "empty.csv",
-                                    [&] { shootWhenSettled(view, picture); });
-                return;
-            }
             if (!steps.contains(QStringLiteral("results"))) {
                 shootWhenSettled(view, picture);
                 return;
             }
-            whenResultShown(controller, [&] {
-                if (steps.contains(QStringLiteral("table"))) {
+            whenResultShown(
+                controller,
+                [&] {
                     QObject* page = findNamed(view.rootObject(), QStringLiteral("resultsPage"));
-                    if (page) QMetaObject::invokeMethod(page, "positionViewAtEnd");
-                }
-                shootWhenSettled(view, picture);
-            });
+                    if (page && steps.contains(QStringLiteral("table"))) QMetaObject::invokeMethod(page, "positionViewAtEnd");
+                    if (page && steps.contains(QStringLiteral("rows"))) {
+                        const int entries = page->property("count").toInt();
+                        QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, entries - 60), Q_ARG(int, 1));
+                    }
+                    if (steps.contains(QStringLiteral("narrowed"))) view.setWidth(720);
+                    if (steps.contains(QStringLiteral("back"))) {
+                        // Once the results screen has slid in.
+                        QTimer::singleShot(1000, &view, [&] {
+                            QObject* back = findNamed(view.rootObject(), QStringLiteral("backButton"));
+                            if (back) QMetaObject::invokeMethod(back, "clicked");
+                            shootWhenSettled(view, picture);
+                        });
+                        return;
+                    }
+                    shootWhenSettled(view, picture);
+                },
+                steps.contains(QStringLiteral("refused")));
             QObject* run = findNamed(root, QStringLiteral("runButton"));
             QObject* sample = findNamed(root, QStringLiteral("sampleAction"));
             if (!run || !sample) {
@@ -152,9 +170,9 @@ int main(int argc, char** argv) {
             const auto& inputs = controller.descriptor().inputs;
             for (size_t slot = 0; slot < inputs.size() && slot < 2; ++slot) {
                 controller.loadPickedFile(inputs[slot].id, argv[3 + slot],
-                                          [run, loaded, count = inputs.size()](std::optional<std::string> message) {
+                                          [run, loaded, unrun, count = inputs.size()](std::optional<std::string> message) {
                                               if (message) fail(message->c_str());
-                                              if (++*loaded == static_cast<int>(count)) {
+                                              if (++*loaded == static_cast<int>(count) && !unrun) {
                                                   QMetaObject::invokeMethod(run, "clicked");
                                               }
                                           });
