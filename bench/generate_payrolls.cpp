@@ -64,25 +64,24 @@ private:
 };
 
 constexpr std::array<std::string_view, 48> kFirstNames = {
-    "Mira",   "Tobin",  "Lio",     "Ines",    "Oren",   "Sela",    "Ulla",    "Amara",  "Bastian", "Chiara",
-    "Dmitri", "Elena",  "Farid",   "Greta",   "Hamza",  "Ingrid",  "Jonas",   "Keiko",  "Lukas",   "Maren",
-    "Nadia",  "Omar",   "Priya",   "Quentin", "Rosa",   "Sven",    "Tamsin",  "Umar",   "Vera",    "Wendell",
-    "Xenia",  "Yusuf",  "Zofia",   "Aylin",   "Bruno",  "Céline",  "Darius",  "Esther", "Fatima",  "Gaspard",
-    "Hélène", "Ivo",    "Jóhanna", "Kwame",   "Léa",    "Mateus",  "Noémie",  "Øystein"};
+    "Mira",   "Tobin", "Lio",     "Ines",    "Oren",  "Sela",   "Ulla",   "Amara",  "Bastian", "Chiara",
+    "Dmitri", "Elena", "Farid",   "Greta",   "Hamza", "Ingrid", "Jonas",  "Keiko",  "Lukas",   "Maren",
+    "Nadia",  "Omar",  "Priya",   "Quentin", "Rosa",  "Sven",   "Tamsin", "Umar",   "Vera",    "Wendell",
+    "Xenia",  "Yusuf", "Zofia",   "Aylin",   "Bruno", "Céline", "Darius", "Esther", "Fatima",  "Gaspard",
+    "Hélène", "Ivo",   "Jóhanna", "Kwame",   "Léa",   "Mateus", "Noémie", "Øystein"};
 
 constexpr std::array<std::string_view, 48> kLastNames = {
-    "Castell",  "Reyes",    "Marsh",     "Valko",    "Pike",      "Brandt",   "Fenn",      "Okafor",
-    "Lindqvist", "Moreau",  "Novak",     "Haddad",   "Schneider", "Tanaka",   "Kowalski",  "Ferreira",
-    "O'Brien",  "Nakamura", "Petersen",  "Rossi",    "Dubois",    "Ivanova",  "Mensah",    "Andersson",
-    "García",   "Müller",   "Jansen",    "Kaur",     "Lambert",   "Costa",    "Weber",     "Yilmaz",
-    "Berg",     "Santos",   "Fischer",   "Hughes",   "Nieminen",  "Popescu",  "Quinn",     "Richter",
-    "Sato",     "Thorsen",  "Úlfarsson", "Vasquez",  "Whitfield", "Xu",       "Zielinski", "Abernathy"};
+    "Castell",   "Reyes",    "Marsh",     "Valko",   "Pike",      "Brandt",  "Fenn",      "Okafor",
+    "Lindqvist", "Moreau",   "Novak",     "Haddad",  "Schneider", "Tanaka",  "Kowalski",  "Ferreira",
+    "O'Brien",   "Nakamura", "Petersen",  "Rossi",   "Dubois",    "Ivanova", "Mensah",    "Andersson",
+    "García",    "Müller",   "Jansen",    "Kaur",    "Lambert",   "Costa",   "Weber",     "Yilmaz",
+    "Berg",      "Santos",   "Fischer",   "Hughes",  "Nieminen",  "Popescu", "Quinn",     "Richter",
+    "Sato",      "Thorsen",  "Úlfarsson", "Vasquez", "Whitfield", "Xu",      "Zielinski", "Abernathy"};
 
 constexpr std::array<std::string_view, 12> kDepartments = {
-    "4100 Finance & Controlling",     "4200 Warehouse Operations",  "4300 Field Sales",
-    "4400 Marketing & Brand",         "4500 Engineering - Platform",  "4600 Customer Support",
-    "4700 Distribution",  "4800 Legal & Compliance",      "4900 Human Resources",
-    "5100 Procurement",               "5200 Quality Assurance",       "5300 Facilities & Security"};
+    "4100 Finance & Controlling",  "4200 Warehouse Operations", "4300 Field Sales",       "4400 Marketing & Brand",
+    "4500 Engineering - Platform", "4600 Customer Support",     "4700 Distribution",      "4800 Legal & Compliance",
+    "4900 Human Resources",        "5100 Procurement",          "5200 Quality Assurance", "5300 Facilities & Security"};
 
 // Country code and length of the digits after the two check digits.
 struct AccountShape {

@@ -145,9 +145,10 @@ int run(int argc, char** argv) {
     if (!waitUntil([&] { return resultFrame; }, 120000)) return fail("no result was shown");
     const double checkBlock = monitor.stop();
 
-    std::printf("{\"load_block_ms\": %.2f, \"check_block_ms\": %.2f, \"result_frame_ms\": %.2f, "
-                "\"findings\": %d, \"rows\": %d}\n",
-                loadBlock, checkBlock, resultFrameMs, results->findings()->rowCount(), results->rows()->rowCount());
+    std::printf(
+        "{\"load_block_ms\": %.2f, \"check_block_ms\": %.2f, \"result_frame_ms\": %.2f, "
+        "\"findings\": %d, \"rows\": %d}\n",
+        loadBlock, checkBlock, resultFrameMs, results->findings()->rowCount(), results->rows()->rowCount());
     return 0;
 }
 

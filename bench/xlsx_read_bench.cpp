@@ -8,11 +8,11 @@
 // Prints one line of "key=value" pairs.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -51,7 +51,8 @@ Timing bestOf(int repeats, const std::function<void()>& run) {
         const double cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         run();
-        best.seconds = std::min(best.seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best.seconds =
+            std::min(best.seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         best.cpuSeconds = std::min(best.cpuSeconds, processCpuSeconds() - cpuStart);
     }
     return best;
@@ -79,8 +80,8 @@ std::string inflateEntry(std::string_view zip, std::string_view name, libdeflate
             const std::size_t data = local + 30 + u16(zip, local + 26) + u16(zip, local + 28);
             if (method == 0) return std::string(zip.substr(data, packedSize));
             std::string content(size, '\0');
-            if (libdeflate_deflate_decompress(inflater, zip.data() + data, packedSize, content.data(), size,
-                                              nullptr) != LIBDEFLATE_SUCCESS) {
+            if (libdeflate_deflate_decompress(inflater, zip.data() + data, packedSize, content.data(), size, nullptr) !=
+                LIBDEFLATE_SUCCESS) {
                 throw std::runtime_error("damaged entry " + std::string(name));
             }
             return content;
@@ -145,10 +146,11 @@ int runFloor(const char* path, int repeats) {
         sheetBytes = sheet.size();
     });
     libdeflate_free_decompressor(inflater);
-    std::printf("seconds=%.4f cpu_seconds=%.4f cells=%zu values=%zu strings=%zu text_bytes=%zu sheet_bytes=%zu "
-                "peak_kib=%ld\n",
-                timing.seconds, timing.cpuSeconds, cells.elements, cells.texts, strings.texts, cells.textBytes + strings.textBytes, sheetBytes,
-                peakResidentKiB());
+    std::printf(
+        "seconds=%.4f cpu_seconds=%.4f cells=%zu values=%zu strings=%zu text_bytes=%zu sheet_bytes=%zu "
+        "peak_kib=%ld\n",
+        timing.seconds, timing.cpuSeconds, cells.elements, cells.texts, strings.texts,
+        cells.textBytes + strings.textBytes, sheetBytes, peakResidentKiB());
     return 0;
 }
 

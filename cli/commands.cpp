@@ -22,9 +22,7 @@ namespace tallyvane::cli {
 namespace {
 
 // A file read the way the desktop reads a file the user picked, named by its path in messages.
-[[nodiscard]] Table loadPickedTable(const std::string& path) {
-    return readPickedTable(path, path);
-}
+[[nodiscard]] Table loadPickedTable(const std::string& path) { return readPickedTable(path, path); }
 
 // The option values as the desktop holds them once both payrolls are loaded, then the
 // choices given on the command line.

@@ -10,9 +10,7 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-[[nodiscard]] bool isPlain(unsigned char c) {
-    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-}
+[[nodiscard]] bool isPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 void appendControl(std::string& out, unsigned char c) {
     switch (c) {
@@ -40,8 +38,8 @@ std::size_t plainStretchEnd(std::string_view text, std::size_t i) {
         std::memcpy(&word, text.data() + i, sizeof word);
         // High bits: bytes of 0x80 or more, or below 0x20 (the subtraction borrows into them).
         const std::uint64_t controlOrHigh = (word | (((word | kHighBits) - kEveryByte * 0x20) ^ kHighBits)) & kHighBits;
-        const bool special = controlOrHigh != 0 ||
-                             hasZeroByte(word ^ (kEveryByte * '"')) || hasZeroByte(word ^ (kEveryByte * '\\'));
+        const bool special =
+            controlOrHigh != 0 || hasZeroByte(word ^ (kEveryByte * '"')) || hasZeroByte(word ^ (kEveryByte * '\\'));
         if (special) break;
     }
     while (i < text.size() && isPlain(static_cast<unsigned char>(text[i]))) ++i;

@@ -2,9 +2,7 @@
 
 namespace tallyvane::cli {
 
-std::vector<std::string> commandArguments(int argc, char** argv) {
-    return {argv + 1, argv + argc};
-}
+std::vector<std::string> commandArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
 void useBinaryStandardStreams() {}
 

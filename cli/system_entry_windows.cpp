@@ -6,8 +6,8 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace tallyvane::cli {
 namespace {

@@ -10,8 +10,9 @@
 
 namespace tallyvane {
 
-std::vector<std::vector<std::size_t>> sharedAccountGroups(
-    std::size_t count, const std::function<std::string_view(std::size_t)>& cellOf, std::size_t shortestKey) {
+std::vector<std::vector<std::size_t>> sharedAccountGroups(std::size_t count,
+                                                          const std::function<std::string_view(std::size_t)>& cellOf,
+                                                          std::size_t shortestKey) {
     // FlatSlots holds at most 2^32 - 2 positions, so cell and group numbers fit 32 bits.
     struct Group {
         std::uint32_t firstCell;  // its cell stands for the key

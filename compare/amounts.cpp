@@ -141,8 +141,8 @@ std::optional<double> toDouble(std::string_view number) {
         return negative ? -value : value;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         // Out of range below 1 is an underflow, whose nearest double is zero.
         const std::string_view integerPart = number.substr(0, number.find('.'));
@@ -232,7 +232,7 @@ std::string fixedDigits(double magnitude, int decimals) {
     if (halfway) {
         const auto written = std::to_chars(first, last, magnitude, std::chars_format::fixed, decimals + 1);
         std::string digits(first, written.ptr);
-        digits.pop_back();  // the final 5
+        digits.pop_back();                     // the final 5
         if (decimals == 0) digits.pop_back();  // the "." before it
         incrementLastDigit(digits);
         return digits;
@@ -331,17 +331,20 @@ double readChangeThreshold(const ValueMap& values) {
     const std::string_view unsignedPart = number.substr(minus ? 1 : 0);
     double value = 0;
     // Digits or a "." must start it: "inf" and "nan" are no thresholds.
-    const bool startsLikeANumber = !unsignedPart.empty() && (isDigit(unsignedPart.front()) || unsignedPart.front() == '.');
+    const bool startsLikeANumber =
+        !unsignedPart.empty() && (isDigit(unsignedPart.front()) || unsignedPart.front() == '.');
     const auto [end, error] = startsLikeANumber ? std::from_chars(number.data(), number.data() + number.size(), value,
                                                                   std::chars_format::general)
                                                 : std::from_chars_result{number.data(), std::errc::invalid_argument};
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
-        throw AnalysisError("The percentage above which a pay change is flagged is not a number. Enter a number "
-                            "such as 10 or 7.5.");
+        throw AnalysisError(
+            "The percentage above which a pay change is flagged is not a number. Enter a number "
+            "such as 10 or 7.5.");
     }
     if (value < 0) {
-        throw AnalysisError("The percentage above which a pay change is flagged cannot be negative. Enter 0 or a "
-                            "larger number, such as 10.");
+        throw AnalysisError(
+            "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a "
+            "larger number, such as 10.");
     }
     return value == 0 ? 0 : value;  // -0 reads as 0
 }

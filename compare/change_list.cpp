@@ -53,8 +53,8 @@ ChangeList::ChangeList(const SeverityCounts& expected) : nextFinding_(SeverityCo
     findings_.resize(total);
 }
 
-void ChangeList::record(FindingKind kind, std::string label, TemplatedText text, std::string before,
-                        std::string after, Severity severity) {
+void ChangeList::record(FindingKind kind, std::string label, TemplatedText text, std::string before, std::string after,
+                        Severity severity) {
     std::string detail = before.empty() ? after : before + std::string(arrow) + after;
     Finding finding = labelledFinding(severity, label, std::move(text), std::move(detail));
     finding.kind = kind;
@@ -81,7 +81,8 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
     if (nextFinding_ && *nextFinding_ != findingsEnd_) throw std::logic_error("fewer changes recorded than expected");
     ResultRecord result;
     const std::size_t changes = rows_.size();
-    const auto high = static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
+    const auto high =
+        static_cast<std::size_t>(std::count(rowSeverities_.begin(), rowSeverities_.end(), Severity::high));
     result.metrics = {
         Metric{translatable("Employees now"), std::to_string(employeesNow), Tone::neutral},
         // Against the size of the previous total, as for one employee's pay: a negative total
@@ -109,8 +110,7 @@ ResultRecord ChangeList::finish(std::size_t employeesNow, double previousTotal, 
     result.findings = std::move(findings_);
     ResultTable table;
     table.title = translatable("Changes");
-    table.columns = {translatable("Employee"), translatable("Change"), translatable("Before"),
-                     translatable("After")};
+    table.columns = {translatable("Employee"), translatable("Change"), translatable("Before"), translatable("After")};
     table.rows = std::move(rows_);
     table.rowSeverities = std::move(rowSeverities_);
     result.tables.push_back(std::move(table));

@@ -21,20 +21,26 @@ Notice unreadableGrossNotice(const std::string& slot, std::size_t count, const s
     const bool previous = slot == "prev";
     const char* key = nullptr;
     if (count == 1) {
-        key = previous ? translatable("The gross pay in row {rows} of the previous payroll could not be read and "
-                                      "counts as 0.")
-                       : translatable("The gross pay in row {rows} of the current payroll could not be read and "
-                                      "counts as 0.");
+        key = previous ? translatable(
+                             "The gross pay in row {rows} of the previous payroll could not be read and "
+                             "counts as 0.")
+                       : translatable(
+                             "The gross pay in row {rows} of the current payroll could not be read and "
+                             "counts as 0.");
     } else if (count <= firstRows.size()) {
-        key = previous ? translatable("{count} gross pay cells of the previous payroll could not be read and count "
-                                      "as 0: rows {rows}.")
-                       : translatable("{count} gross pay cells of the current payroll could not be read and count "
-                                      "as 0: rows {rows}.");
+        key = previous ? translatable(
+                             "{count} gross pay cells of the previous payroll could not be read and count "
+                             "as 0: rows {rows}.")
+                       : translatable(
+                             "{count} gross pay cells of the current payroll could not be read and count "
+                             "as 0: rows {rows}.");
     } else {
-        key = previous ? translatable("{count} gross pay cells of the previous payroll could not be read and count "
-                                      "as 0, the first in rows {rows}.")
-                       : translatable("{count} gross pay cells of the current payroll could not be read and count "
-                                      "as 0, the first in rows {rows}.");
+        key = previous ? translatable(
+                             "{count} gross pay cells of the previous payroll could not be read and count "
+                             "as 0, the first in rows {rows}.")
+                       : translatable(
+                             "{count} gross pay cells of the current payroll could not be read and count "
+                             "as 0, the first in rows {rows}.");
     }
     PlaceholderValues values = {{"rows", std::move(rows)}};
     if (count != 1) values.insert(values.begin(), {"count", std::to_string(count)});

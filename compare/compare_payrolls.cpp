@@ -19,8 +19,8 @@
 #include "compare/employee_index.h"
 #include "compare/run_list.h"
 #include "core/analysis_error.h"
-#include "shell/translatable.h"
 #include "import/white_space.h"
+#include "shell/translatable.h"
 
 namespace tallyvane {
 namespace {
@@ -56,7 +56,7 @@ constexpr double kSmallestGross = 1e-21;
 struct Grosses {
     RunList<double> byRow;
     double total = 0;
-    std::size_t unreadable = 0;               // cells that did not read as an amount
+    std::size_t unreadable = 0;                // cells that did not read as an amount
     std::vector<std::size_t> firstUnreadable;  // the first of their rows
 
     // An amount out of range refuses the payroll (AnalysisError), naming it by `description`,
@@ -90,10 +90,10 @@ constexpr std::uint32_t kNoRow = 0xFFFFFFFF;
 
 // Who is on which payroll.
 struct Matched {
-    EmployeeIndex now;                      // this period's employees by ID
-    RunList<std::uint32_t> previousRowOf;   // for each of them, their latest row last period, or kNoRow
-    RunList<std::uint32_t> departedRows;    // last period's rows whose ID is not on the payroll now
-    EmployeeIndex departed;                 // their IDs in the order they first appear; rows index departedRows
+    EmployeeIndex now;                     // this period's employees by ID
+    RunList<std::uint32_t> previousRowOf;  // for each of them, their latest row last period, or kNoRow
+    RunList<std::uint32_t> departedRows;   // last period's rows whose ID is not on the payroll now
+    EmployeeIndex departed;                // their IDs in the order they first appear; rows index departedRows
 };
 
 // Indexes this period's IDs and looks last period's rows up in the index, in file order.
@@ -182,7 +182,9 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const auto currentLabel = [&](std::size_t position) {
         return labelOf(now.id(position), current, currentName, now.row(position));
     };
-    const auto currentBankCell = [&](std::size_t position) { return currentBank.cellOf(current.row(now.row(position))); };
+    const auto currentBankCell = [&](std::size_t position) {
+        return currentBank.cellOf(current.row(now.row(position)));
+    };
 
     const auto previousAccountOf = [&](std::size_t position) {
         return previousBank.cellOf(previous.row(previousRowOf[position]));
@@ -216,7 +218,8 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
     const std::vector<std::vector<std::size_t>> sharedGroups =
         checkBanks ? sharedAccountGroups(now.size(), currentBankCell, shortestAccountKey)
                    : std::vector<std::vector<std::size_t>>();
-    for (const std::vector<std::size_t>& group : sharedGroups) counts[static_cast<std::size_t>(Severity::high)] += group.size();
+    for (const std::vector<std::size_t>& group : sharedGroups)
+        counts[static_cast<std::size_t>(Severity::high)] += group.size();
 
     ChangeList changes(counts);
     for (const Change& change : changed) {
@@ -263,11 +266,12 @@ ResultRecord comparePayrolls(const TableMap& tables, const ValueMap& values) {
         std::move(changes).finish(now.size(), previousGrosses.total, currentGrosses.total, inputs.thresholdPercent);
     if (!checkBanks) result.notices.push_back(bankNotCheckedNotice());
     if (previousGrosses.unreadable > 0) {
-        result.notices.push_back(
-            unreadableGrossNotice("prev", previousGrosses.unreadable, previousGrosses.firstUnreadable));
+        result.notices.push_back(unreadableGrossNotice("prev", previousGrosses.unreadable,
+                                                       previousGrosses.firstUnreadable));
     }
     if (currentGrosses.unreadable > 0) {
-        result.notices.push_back(unreadableGrossNotice("cur", currentGrosses.unreadable, currentGrosses.firstUnreadable));
+        result.notices.push_back(unreadableGrossNotice("cur", currentGrosses.unreadable,
+                                                       currentGrosses.firstUnreadable));
     }
     return result;
 }

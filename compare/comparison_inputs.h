@@ -12,8 +12,8 @@ struct ComparisonInputs {
     const Table& current;
     std::string idKey;
     std::string grossKey;
-    std::string bankKey;  // empty: bank accounts are not checked
-    std::string nameKey;  // empty: labels are the IDs alone
+    std::string bankKey;           // empty: bank accounts are not checked
+    std::string nameKey;           // empty: labels are the IDs alone
     double thresholdPercent = 10;  // as the user gave it
     double threshold = 0.1;        // as a fraction: 10 % is 0.1
 };

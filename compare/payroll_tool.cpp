@@ -1,7 +1,7 @@
 // The payroll check's descriptor: its texts, the two payroll slots with their samples,
 // and the column and threshold options.
-#include "compare/compare_payrolls.h"
 #include "compare/payroll_tool.h"
+#include "compare/compare_payrolls.h"
 #include "shell/translatable.h"
 
 namespace tallyvane {

@@ -37,8 +37,7 @@ struct ColumnEntries {
 };
 
 // The entries of a column field's editor.
-[[nodiscard]] ColumnEntries columnEntries(const FieldDescriptor& field, const TableMap& tables,
-                                          const ValueMap& values);
+[[nodiscard]] ColumnEntries columnEntries(const FieldDescriptor& field, const TableMap& tables, const ValueMap& values);
 
 // The table under a slot, or AnalysisError "Add the <label> first."
 [[nodiscard]] const Table& requireTable(const TableMap& tables, const std::string& slotId, const std::string& label);

@@ -26,7 +26,8 @@ inline constexpr std::size_t kFindingKindCount = 6;
 [[nodiscard]] std::string_view severityName(Severity severity);  // "high", "medium", ...
 [[nodiscard]] std::string_view toneName(Tone tone);              // "neutral", "good", ...
 [[nodiscard]] std::optional<Severity> severityFromName(std::string_view name);
-[[nodiscard]] std::string_view findingKindName(FindingKind kind);  // "new", "departed", "pay", "bank", "shared", "other"
+[[nodiscard]] std::string_view findingKindName(
+    FindingKind kind);  // "new", "departed", "pay", "bank", "shared", "other"
 // The English text that names a kind on a screen, a translation key: "Pay change"; the empty
 // text for `other`, which a screen does not offer as a choice.
 [[nodiscard]] std::string_view findingKindLabel(FindingKind kind);
@@ -47,9 +48,9 @@ struct TemplatedText {
 // its parts: `label`, unchanged, ": " and `change`, translated.
 struct Finding {
     Severity severity = Severity::info;
-    std::string title;   // label + ": " + change in English
-    std::string detail;  // the values involved, in no language
-    std::string label;   // whom the finding is about, "E-02 Anna Berg"
+    std::string title;     // label + ": " + change in English
+    std::string detail;    // the values involved, in no language
+    std::string label;     // whom the finding is about, "E-02 Anna Berg"
     TemplatedText change;  // what was found
     FindingKind kind = FindingKind::other;
     friend bool operator==(const Finding&, const Finding&) = default;
@@ -90,7 +91,7 @@ struct ResultTable {
 
 struct ResultRecord {
     std::vector<Metric> metrics;
-    std::string summary;  // as the exports write it
+    std::string summary;            // as the exports write it
     std::vector<Finding> findings;  // ordered by severity rank
     std::vector<ResultTable> tables;
     // The summary as a screen translates it; its English is `summary`.

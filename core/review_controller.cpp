@@ -158,12 +158,13 @@ void ReviewController::loadFile(const std::string& slotId, std::string bytes, co
     auto read = [readTable = readTable_, bytes = SharedBytes(std::move(bytes)), fileName] {
         return readTable(bytes, fileName, kPickedFileSizeLimit);
     };
-    runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
-        ReviewController* controller = *self;
-        if (!controller) return;
-        controller->storeLoadOutcome(slotId, outcome);
-        if (done) done();
-    });
+    runInBackground(dispatcher_, std::move(read),
+                    [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
+                        ReviewController* controller = *self;
+                        if (!controller) return;
+                        controller->storeLoadOutcome(slotId, outcome);
+                        if (done) done();
+                    });
 }
 
 void ReviewController::loadPickedFile(const std::string& slotId, const std::string& path,
@@ -175,18 +176,19 @@ void ReviewController::loadPickedFile(const std::string& slotId, const std::stri
         FileBytes bytes = readPickedFile(path, kPickedFileSizeLimit, fileName);
         return readTable(std::move(bytes).share(), fileName, kPickedFileSizeLimit);
     };
-    runInBackground(dispatcher_, std::move(read), [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
-        ReviewController* controller = *self;
-        if (!controller) return;
-        std::optional<std::string> message = sentenceIf<PickedFileError>(outcome.error());
-        if (message) {
-            controller->busy_ = false;
-            controller->notify();
-        } else {
-            controller->storeLoadOutcome(slotId, outcome);
-        }
-        if (done) done(std::move(message));
-    });
+    runInBackground(dispatcher_, std::move(read),
+                    [self = self_, slotId, done = std::move(done)](Outcome<Table> outcome) {
+                        ReviewController* controller = *self;
+                        if (!controller) return;
+                        std::optional<std::string> message = sentenceIf<PickedFileError>(outcome.error());
+                        if (message) {
+                            controller->busy_ = false;
+                            controller->notify();
+                        } else {
+                            controller->storeLoadOutcome(slotId, outcome);
+                        }
+                        if (done) done(std::move(message));
+                    });
 }
 
 void ReviewController::storeLoadOutcome(const std::string& slotId, Outcome<Table>& outcome) {
@@ -210,27 +212,29 @@ void ReviewController::run(std::function<void(bool)> done) {
     auto task = [tool = descriptor_, tables = tables_, values = values_] { return runAnalysis(tool, tables, values); };
     busy_ = true;
     notify();
-    runInBackground(dispatcher_, std::move(task), [self = self_, done = std::move(done)](Outcome<ResultRecord> outcome) {
-        ReviewController* controller = *self;
-        if (!controller) return;
-        const bool succeeded = outcome.hasValue();
-        if (succeeded) {
-            controller->result_ = std::make_shared<const ResultRecord>(std::move(outcome.value()));
-            controller->severityFilter_.reset();
-            controller->kindFilter_.reset();
-            controller->tableIndex_ = 0;
-            controller->query_.clear();
-            controller->error_.reset();
-        } else {
-            // runAnalysis already words any failure of the analysis; this covers the worker's own.
-            controller->error_ = failureSentence<AnalysisError>(outcome.error(), "Could not analyze these files: ");
-            controller->result_.reset();
-        }
-        controller->errorSlot_.reset();
-        controller->busy_ = false;
-        controller->notify();
-        if (done) done(succeeded);
-    });
+    runInBackground(dispatcher_, std::move(task),
+                    [self = self_, done = std::move(done)](Outcome<ResultRecord> outcome) {
+                        ReviewController* controller = *self;
+                        if (!controller) return;
+                        const bool succeeded = outcome.hasValue();
+                        if (succeeded) {
+                            controller->result_ = std::make_shared<const ResultRecord>(std::move(outcome.value()));
+                            controller->severityFilter_.reset();
+                            controller->kindFilter_.reset();
+                            controller->tableIndex_ = 0;
+                            controller->query_.clear();
+                            controller->error_.reset();
+                        } else {
+                            // runAnalysis already words any failure of the analysis; this covers the worker's own.
+                            controller->error_ =
+                                failureSentence<AnalysisError>(outcome.error(), "Could not analyze these files: ");
+                            controller->result_.reset();
+                        }
+                        controller->errorSlot_.reset();
+                        controller->busy_ = false;
+                        controller->notify();
+                        if (done) done(succeeded);
+                    });
 }
 
 void ReviewController::setQuery(std::string text) {

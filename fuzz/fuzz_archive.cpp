@@ -19,8 +19,8 @@ namespace {
 using tallyvane::fuzz::require;
 
 constexpr std::array<std::string_view, 5> kWorkbookParts = {
-    "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml", "xl/styles.xml",
-    "xl/worksheets/sheet1.xml",
+    "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
+    "xl/styles.xml",   "xl/worksheets/sheet1.xml",
 };
 
 // A name that no entry of the archive has: longer than every entry's name, and free of the

@@ -24,7 +24,8 @@ std::optional<AppLibrary> AppLibrary::load(const QString& dataFolder) {
         reinterpret_cast<TallyvaneRegisterUrlOpenerFunction>(library.resolve("tallyvane_register_url_opener"));
     app.preload_ = reinterpret_cast<TallyvaneAppPreloadFunction>(library.resolve("tallyvane_app_preload"));
     app.main_ = reinterpret_cast<TallyvaneAppMainFunction>(library.resolve("tallyvane_app_main"));
-    if (!version || !app.registerProtectedStore_ || !app.registerUrlOpener_ || !app.preload_ || !app.main_) return std::nullopt;
+    if (!version || !app.registerProtectedStore_ || !app.registerUrlOpener_ || !app.preload_ || !app.main_)
+        return std::nullopt;
     if (version() != TALLYVANE_APP_INTERFACE_VERSION) return std::nullopt;
     return app;
 }

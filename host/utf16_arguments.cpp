@@ -42,7 +42,8 @@ std::string utf8FromUtf16(std::u16string_view text) {
         // A high surrogate must be followed, within the units read, by a low one.
         if (i + 1 == text.size() || !isLowSurrogate(text[i + 1])) return {};
         const char16_t low = text[++i];
-        appendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00));
+        appendUtf8(out,
+                   0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00));
     }
     return out;
 }

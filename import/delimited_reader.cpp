@@ -91,13 +91,14 @@ public:
         const std::string_view inner = trimWhiteSpace(whole);
         if (fieldCount_ < fieldLimit_) {
             // Room as the rows need it: a header may have thousands of fields, a small file few.
-            if (fieldCount_ == fields_.size()) fields_.resize(std::min(fieldLimit_, std::max<std::size_t>(16, 2 * fieldCount_)));
+            if (fieldCount_ == fields_.size())
+                fields_.resize(std::min(fieldLimit_, std::max<std::size_t>(16, 2 * fieldCount_)));
             const auto trimmedFrom = static_cast<std::size_t>(inner.data() - whole.data());
             fields_[fieldCount_++] =
-                inOwnStore_ ? TextSpan{static_cast<std::uint32_t>(ownStart_ + trimmedFrom),
-                                       static_cast<std::uint32_t>(inner.size())}
-                            : TextSpan::ofViewed(static_cast<std::size_t>(begin_ - text_.data()) + trimmedFrom,
-                                                 inner.size());
+                inOwnStore_
+                    ? TextSpan{static_cast<std::uint32_t>(ownStart_ + trimmedFrom),
+                               static_cast<std::uint32_t>(inner.size())}
+                    : TextSpan::ofViewed(static_cast<std::size_t>(begin_ - text_.data()) + trimmedFrom, inner.size());
         } else if (inOwnStore_) {
             own_.resize(ownStart_);  // a field the table drops
         }
@@ -121,10 +122,10 @@ private:
     bool inOwnStore_ = false;
     const char* begin_ = text_.data();  // the field's stretch of the text, while it is one
     const char* end_ = text_.data();
-    std::size_t ownStart_ = 0;          // where the field begins in the own store, once it is there
-    std::size_t fieldLimit_;            // the fields the table uses
-    std::vector<TextSpan> fields_;      // room for them
-    std::size_t fieldCount_ = 0;        // the row's trimmed fields so far
+    std::size_t ownStart_ = 0;      // where the field begins in the own store, once it is there
+    std::size_t fieldLimit_;        // the fields the table uses
+    std::vector<TextSpan> fields_;  // room for them
+    std::size_t fieldCount_ = 0;    // the row's trimmed fields so far
 };
 
 // The text a Table views: the bytes themselves (past a UTF-8 mark) when they are UTF-8, else

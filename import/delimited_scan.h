@@ -42,8 +42,9 @@ inline constexpr bool kWordScan = std::endian::native == std::endian::little;
     const __m128i lineFeeds16 = _mm_set1_epi8('\n');
     while (end - p >= 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i breaks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, delimiters16), _mm_cmpeq_epi8(block, quotes16)),
-                                            _mm_cmpeq_epi8(block, lineFeeds16));
+        const __m128i breaks =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, delimiters16), _mm_cmpeq_epi8(block, quotes16)),
+                         _mm_cmpeq_epi8(block, lineFeeds16));
         const auto found = static_cast<unsigned>(_mm_movemask_epi8(breaks));
         if (found != 0) return p + std::countr_zero(found);
         p += 16;
@@ -71,8 +72,9 @@ inline constexpr bool kWordScan = std::endian::native == std::endian::little;
 #if defined(__SSE2__)
     const __m128i quotes16 = _mm_set1_epi8('"');
     while (end - p >= 16) {
-        const auto found = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), quotes16)));
+        const auto found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                                                   quotes16)));
         if (found != 0) return p + std::countr_zero(found);
         p += 16;
     }

@@ -15,7 +15,8 @@ class LargeBuffer {
 public:
     LargeBuffer() = default;
     // Not zero-filled: the owner writes every byte it later reads.
-    explicit LargeBuffer(std::size_t capacity) : LargeBuffer(capacity, capacity == 0 ? nullptr : memory::allocate(capacity)) {}
+    explicit LargeBuffer(std::size_t capacity)
+        : LargeBuffer(capacity, capacity == 0 ? nullptr : memory::allocate(capacity)) {}
     // Every byte zero.
     [[nodiscard]] static LargeBuffer zeroed(std::size_t capacity) {
         return LargeBuffer(capacity, capacity == 0 ? nullptr : memory::allocateZeroed(capacity));

@@ -8,8 +8,6 @@ OpenFile openFile(const std::filesystem::path& path, OpenMode mode) {
     return OpenFile(std::fopen(path.c_str(), modeText));
 }
 
-void removeFileNamed(const char* name) noexcept {
-    std::remove(name);
-}
+void removeFileNamed(const char* name) noexcept { std::remove(name); }
 
 }  // namespace tallyvane

@@ -11,12 +11,9 @@ namespace tallyvane {
 
 OpenFile openFile(const std::filesystem::path& path, OpenMode mode) {
     switch (mode) {
-    case OpenMode::read:
-        return OpenFile(::_wfopen(path.c_str(), L"rb"));
-    case OpenMode::write:
-        return OpenFile(::_wfopen(path.c_str(), L"wb"));
-    case OpenMode::createNew:
-        break;
+        case OpenMode::read: return OpenFile(::_wfopen(path.c_str(), L"rb"));
+        case OpenMode::write: return OpenFile(::_wfopen(path.c_str(), L"wb"));
+        case OpenMode::createNew: break;
     }
     // The C run-time that MinGW links does not know fopen's "x"; _O_EXCL says the same.
     const int descriptor = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);

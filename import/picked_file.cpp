@@ -13,9 +13,7 @@
 namespace tallyvane {
 namespace {
 
-[[nodiscard]] std::string errnoReason(int error) {
-    return std::generic_category().message(error);
-}
+[[nodiscard]] std::string errnoReason(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
@@ -65,9 +63,7 @@ FileBytes readPickedFile(const std::string& path, std::size_t sizeLimit, const s
     return FileBytes(std::move(bytes), filled);
 }
 
-std::string baseName(const std::string& path) {
-    return utf8FromPath(pathFromUtf8(path).filename());
-}
+std::string baseName(const std::string& path) { return utf8FromPath(pathFromUtf8(path).filename()); }
 
 Table readPickedTable(const std::string& path, const std::string& shownName, std::size_t sizeLimit) {
     FileBytes bytes = readPickedFile(path, sizeLimit, shownName);

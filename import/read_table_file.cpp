@@ -34,8 +34,9 @@ bool isWorkbookAfterChecks(std::string_view bytes, const std::string& fileName, 
         throw ImportError(fileTooLargeSentence(sizeLimit));
     }
     if (isPasswordProtectedWorkbook(bytes)) {
-        throw ImportError("This workbook is protected by a password. Open it in your spreadsheet program, save a "
-                          "copy without the password (or as CSV), and load that copy.");
+        throw ImportError(
+            "This workbook is protected by a password. Open it in your spreadsheet program, save a "
+            "copy without the password (or as CSV), and load that copy.");
     }
     const std::string name = lowerCase(fileName);
     if (endsWith(name, ".xlsx") || endsWith(name, ".xlsm") || looksLikeArchive(bytes)) return true;

@@ -267,7 +267,8 @@ void TableBuilder::addRow(std::span<const std::string_view> fields) {
     scratch_.clear();
     std::string& store = data_->text;
     for (const std::string_view field : fields) {
-        scratch_.push_back(TextSpan{static_cast<std::uint32_t>(store.size()), static_cast<std::uint32_t>(field.size())});
+        scratch_.push_back(TextSpan{static_cast<std::uint32_t>(store.size()),
+                                    static_cast<std::uint32_t>(field.size())});
         store.append(field);
     }
     addRow(std::span<const TextSpan>(scratch_));

@@ -31,8 +31,7 @@ std::string lowerCase(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         utf8proc_int32_t codePoint = 0;
-        const auto length =
-            utf8proc_iterate(bytes + pos, static_cast<utf8proc_ssize_t>(utf8.size() - pos), &codePoint);
+        const auto length = utf8proc_iterate(bytes + pos, static_cast<utf8proc_ssize_t>(utf8.size() - pos), &codePoint);
         if (length <= 0) {
             out.push_back(utf8[pos]);  // a malformed byte stays as it is
             ++pos;

@@ -54,10 +54,17 @@ bool isDateFormatCode(std::string_view formatCode) {
     const std::string plain = withoutSections(withoutEscapes(withoutSections(formatCode, '"', '"')), '[', ']');
     for (const char c : plain) {
         switch (c) {
-            case 'y': case 'Y': case 'm': case 'M': case 'd': case 'D': case 'h': case 'H': case 's': case 'S':
-                return true;
-            default:
-                break;
+            case 'y':
+            case 'Y':
+            case 'm':
+            case 'M':
+            case 'd':
+            case 'D':
+            case 'h':
+            case 'H':
+            case 's':
+            case 'S': return true;
+            default: break;
         }
     }
     return false;

@@ -41,7 +41,8 @@ public:
             inText_ = false;
         } else if (isNamed(name, "si") && inString_) {
             inString_ = false;
-            strings_.push_back(TextSpan{static_cast<std::uint32_t>(start_), static_cast<std::uint32_t>(store_.size() - start_)});
+            strings_.push_back(TextSpan{static_cast<std::uint32_t>(start_),
+                                        static_cast<std::uint32_t>(store_.size() - start_)});
         }
     }
 
@@ -64,7 +65,8 @@ void readSharedStringTree(XmlText text, std::string& store, std::vector<TextSpan
     for (const pugi::xml_node item : elementsNamed(part.document(), "si")) {
         const std::size_t start = store.size();
         for (const pugi::xml_node run : elementsNamed(item, "t")) appendElementText(run, store);
-        strings.push_back(TextSpan{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(store.size() - start)});
+        strings.push_back(TextSpan{static_cast<std::uint32_t>(start),
+                                   static_cast<std::uint32_t>(store.size() - start)});
     }
 }
 

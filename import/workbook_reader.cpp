@@ -35,7 +35,8 @@ FirstSheet readWorkbookPart(XlsxArchive& archive) {
     const pugi::xml_attribute name = sheet.attribute("name");
     first.name = name ? name.value() : "Sheet1";
     first.relationshipId = sheetRelationshipId(sheet);
-    const std::string date1904 = lowerCase(firstElementNamed(workbook.document(), "workbookPr").attribute("date1904").value());
+    const std::string date1904 =
+        lowerCase(firstElementNamed(workbook.document(), "workbookPr").attribute("date1904").value());
     first.date1904 = date1904 == "1" || date1904 == "true";
     return first;
 }
@@ -65,7 +66,8 @@ Table readWorkbookTable(std::string_view bytes, std::string sourceName) {
     // The Table's text holds the shared strings and the cell texts, never more than the two
     // parts' markup; room for that up front spares copies while it fills. The sizes that the
     // directory declares only size this guess.
-    input.textStore.reserve(static_cast<std::size_t>(declaredSize(archive, kSharedStringsPart) + declaredSize(archive, path)));
+    input.textStore.reserve(static_cast<std::size_t>(declaredSize(archive, kSharedStringsPart) +
+                                                     declaredSize(archive, path)));
     input.sourceName = std::move(sourceName);
     input.sheetName = std::move(sheet.name);
     input.date1904 = sheet.date1904;

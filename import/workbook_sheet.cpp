@@ -83,7 +83,8 @@ public:
         if (overLimit_) return;  // the rest is only checked for well-formedness
         if (!ordered_) keepLastPerPosition();
         placed_.clear();
-        for (const Cell& cell : cells_) placed_.push_back(PlacedCell{static_cast<std::size_t>(cell.position), cell.text});
+        for (const Cell& cell : cells_)
+            placed_.push_back(PlacedCell{static_cast<std::size_t>(cell.position), cell.text});
         builder_.addPlacedRow(std::span<const PlacedCell>(placed_));
         if (builder_.rowCount() > kMaxWorkbookRows) overLimit_ = true;
     }
@@ -105,7 +106,8 @@ private:
 
     // A later cell at the same position replaces an earlier one.
     void keepLastPerPosition() {
-        std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.position < b.position; });
+        std::stable_sort(cells_.begin(), cells_.end(),
+                         [](const Cell& a, const Cell& b) { return a.position < b.position; });
         std::size_t kept = 0;
         for (std::size_t i = 0; i < cells_.size(); ++i) {
             if (kept > 0 && cells_[kept - 1].position == cells_[i].position) {
@@ -139,7 +141,8 @@ void readRowsFromTree(const XmlPart& part, RowAssembler& rows) {
         rows.beginRow();
         for (const pugi::xml_node cell : elementsNamed(row, "c")) {
             const pugi::xml_attribute reference = cell.attribute("r");
-            const std::int64_t position = rows.placeCell(reference ? std::optional<std::string_view>(reference.value()) : std::nullopt);
+            const std::int64_t position =
+                rows.placeCell(reference ? std::optional<std::string_view>(reference.value()) : std::nullopt);
             if (position < 0) continue;
             const std::string_view type = cell.attribute("t").value();
             const pugi::xml_attribute style = cell.attribute("s");

@@ -23,9 +23,9 @@ inline constexpr auto kColumnLimit = static_cast<std::int64_t>(kMaxTableColumns)
 struct WorksheetInput {
     std::string sourceName;
     std::string sheetName;
-    std::string textStore;                 // holds the shared strings; becomes the Table's text
-    std::vector<TextSpan> sharedStrings;   // places in textStore
-    std::vector<bool> dateStyles;          // by cell format position
+    std::string textStore;                // holds the shared strings; becomes the Table's text
+    std::vector<TextSpan> sharedStrings;  // places in textStore
+    std::vector<bool> dateStyles;         // by cell format position
     bool date1904 = false;
 };
 

@@ -84,7 +84,8 @@ XmlPart parseXmlPart(XmlText text, std::string_view description) {
     auto document = std::make_unique<pugi::xml_document>();
     static char nothing = 0;
     char* data = text.size() > 0 ? text.data() : &nothing;
-    const pugi::xml_parse_result parsed = document->load_buffer_inplace(data, text.size(), kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        document->load_buffer_inplace(data, text.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) throw invalidPart(description);
     return XmlPart(std::move(text), std::move(document));
 }

@@ -91,7 +91,8 @@ XlsxArchive openArchive(std::string_view bytes) {
         const std::int64_t next = e + kDirectoryHeaderSize + nameLength + extraLength + commentLength;
         if (next > n) fail("The XLSX archive directory is truncated.");
 
-        const std::string name = decodeUtf8Lossy(bytes.substr(static_cast<std::size_t>(e + kDirectoryHeaderSize), nameLength));
+        const std::string name =
+            decodeUtf8Lossy(bytes.substr(static_cast<std::size_t>(e + kDirectoryHeaderSize), nameLength));
         archive.entries.insert_or_assign(normalisePartPath(name), entry);
         e = next;
     }
@@ -108,7 +109,8 @@ std::optional<ByteBuffer> readEntry(XlsxArchive& archive, std::string_view name)
     const std::int64_t header = entry.localHeaderOffset;
     if (readU32(bytes, header) != kLocalHeaderSignature) fail("The XLSX archive contains a damaged file entry.");
     const std::int64_t start = header + kLocalHeaderSize + readU16(bytes, header + 26) + readU16(bytes, header + 28);
-    if (start + entry.compressedSize > static_cast<std::int64_t>(bytes.size())) fail("The XLSX archive entry is truncated.");
+    if (start + entry.compressedSize > static_cast<std::int64_t>(bytes.size()))
+        fail("The XLSX archive entry is truncated.");
 
     ByteBuffer content = decompress(bytes.substr(static_cast<std::size_t>(start), entry.compressedSize), entry);
     // The sum stays raised after a refusal, so every later read fails the same way.

@@ -20,12 +20,12 @@ struct ArchiveEntry {
     std::uint32_t compressedSize = 0;
     std::uint16_t flags = 0;  // bit 0: encrypted
     std::uint32_t localHeaderOffset = 0;
-    std::uint16_t method = 0;  // 0 stored, 8 deflated
+    std::uint16_t method = 0;        // 0 stored, 8 deflated
     std::uint32_t declaredSize = 0;  // only a first guess at the output buffer; never trusted
 };
 
 struct XlsxArchive {
-    std::string_view archiveBytes;  // the caller's bytes; they must outlive the archive
+    std::string_view archiveBytes;                          // the caller's bytes; they must outlive the archive
     std::unordered_map<std::string, ArchiveEntry> entries;  // by normalised name
     std::uint64_t bytesHandedOut = 0;
 };

@@ -26,8 +26,9 @@ ByteBuffer inflateRaw(std::string_view compressed, std::size_t sizeHint, std::si
         BoundedSink sink(limit, capacity);
         const std::span<char> room = sink.writableSpace(capacity);
         std::size_t written = 0;
-        const libdeflate_result result = libdeflate_deflate_decompress_ex(
-            decompressor.get(), compressed.data(), compressed.size(), room.data(), room.size(), nullptr, &written);
+        const libdeflate_result result =
+            libdeflate_deflate_decompress_ex(decompressor.get(), compressed.data(), compressed.size(), room.data(),
+                                             room.size(), nullptr, &written);
         if (result == LIBDEFLATE_SUCCESS) {
             sink.commit(written);
             return sink.take();

@@ -41,9 +41,7 @@ void appendLine(std::string& out, const std::vector<std::string>& cells) {
     out += "\r\n";
 }
 
-[[nodiscard]] bool isSlugCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+[[nodiscard]] bool isSlugCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // Lower-cased ASCII letters and digits; every run of anything else (accented and other
 // non-ASCII letters included) becomes one "-", and none is left at either end.

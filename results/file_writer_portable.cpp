@@ -75,7 +75,8 @@ void replaceWhole(const fs::path& target, std::string_view bytes, FileContent co
                   const std::optional<fs::perms>& replacedPermissions) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     NamedTemporary temporary(folder);
-    if (content == FileContent::privateData) fs::permissions(temporary.path(), fs::perms::owner_read | fs::perms::owner_write);
+    if (content == FileContent::privateData)
+        fs::permissions(temporary.path(), fs::perms::owner_read | fs::perms::owner_write);
     writeAndClose(temporary.takeFile(), bytes);
     if (replacedPermissions) fs::permissions(temporary.path(), *replacedPermissions);
     temporary.renameOver(target);
@@ -128,9 +129,7 @@ std::optional<bool> sameExistingFile(const fs::path& first, const fs::path& seco
     return same;
 }
 
-bool unnamedTemporariesOffered(const fs::path&) {
-    return false;
-}
+bool unnamedTemporariesOffered(const fs::path&) { return false; }
 
 void startSignalCleanup() {
     takeOver(SIGINT, previousIntHandler);

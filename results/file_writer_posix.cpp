@@ -23,9 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void failWith(int error) {
-    throw std::system_error(error, std::generic_category());
-}
+[[noreturn]] void failWith(int error) { throw std::system_error(error, std::generic_category()); }
 
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -52,9 +50,7 @@ void syncFolder(const fs::path& folder) {
 }
 
 // Mode bits for creating the new content; the kernel takes the umask off plain content.
-[[nodiscard]] mode_t creationMode(FileContent content) {
-    return content == FileContent::privateData ? 0600 : 0666;
-}
+[[nodiscard]] mode_t creationMode(FileContent content) { return content == FileContent::privateData ? 0600 : 0666; }
 
 // Fills the new file and gives it what the replaced one had: its permission bits (not
 // set-user-ID, set-group-ID or sticky, which have no place on an output file), and its owner and
@@ -171,7 +167,7 @@ void replaceThroughNamedFile(const fs::path& target, std::string_view bytes, Fil
 [[nodiscard]] bool writeInPlace(const fs::path& path, std::string_view bytes) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) failWith(errno);
-    struct stat status{};
+    struct stat status {};
     if (::fstat(file.get(), &status) != 0) failWith(errno);
     if (S_ISREG(status.st_mode)) return false;
     writeAll(file.get(), bytes);
@@ -179,8 +175,8 @@ void replaceThroughNamedFile(const fs::path& target, std::string_view bytes, Fil
     return true;
 }
 
-struct sigaction previousIntAction{};
-struct sigaction previousTermAction{};
+struct sigaction previousIntAction {};
+struct sigaction previousTermAction {};
 
 void removeTemporariesThenResignal(int number) {
     const int savedErrno = errno;
@@ -192,7 +188,7 @@ void removeTemporariesThenResignal(int number) {
 }
 
 void takeOver(int number, struct sigaction& previous) {
-    struct sigaction cleanup{};
+    struct sigaction cleanup {};
     cleanup.sa_handler = removeTemporariesThenResignal;
     sigemptyset(&cleanup.sa_mask);
     sigaddset(&cleanup.sa_mask, SIGINT);
@@ -204,7 +200,7 @@ void takeOver(int number, struct sigaction& previous) {
 }
 
 void giveBack(int number, const struct sigaction& previous) {
-    struct sigaction current{};
+    struct sigaction current {};
     // Unless the program has set its own handler since.
     if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == removeTemporariesThenResignal) {
         ::sigaction(number, &previous, nullptr);
@@ -215,7 +211,7 @@ void giveBack(int number, const struct sigaction& previous) {
 
 void writeFile(const fs::path& path, std::string_view bytes, FileContent content, TemporaryKind kind) {
     std::optional<struct stat> replaced;
-    struct stat status{};
+    struct stat status {};
     if (::stat(path.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode)) {
             if (writeInPlace(path, bytes)) return;
@@ -233,8 +229,8 @@ void writeFile(const fs::path& path, std::string_view bytes, FileContent content
 }
 
 std::optional<bool> sameExistingFile(const fs::path& first, const fs::path& second) {
-    struct stat a{};
-    struct stat b{};
+    struct stat a {};
+    struct stat b {};
     if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return std::nullopt;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

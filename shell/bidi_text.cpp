@@ -3,7 +3,7 @@
 namespace tallyvane {
 namespace {
 
-constexpr std::string_view kStoredArrow = " \xE2\x86\x92 ";  // " → ", as the core writes details
+constexpr std::string_view kStoredArrow = " \xE2\x86\x92 ";     // " → ", as the core writes details
 constexpr std::string_view kLeftwardsArrow = " \xE2\x86\x90 ";  // " ← "
 
 [[nodiscard]] std::string between(std::string_view open, std::string_view text) {

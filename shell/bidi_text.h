@@ -8,10 +8,10 @@
 
 namespace tallyvane {
 
-inline constexpr std::string_view kLeftToRightIsolate = "\xE2\x81\xA6";   // U+2066 LRI
-inline constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";   // U+2068 FSI
+inline constexpr std::string_view kLeftToRightIsolate = "\xE2\x81\xA6";     // U+2066 LRI
+inline constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";     // U+2068 FSI
 inline constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";  // U+2069 PDI
-inline constexpr std::string_view kRightToLeftMark = "\xE2\x80\x8F";       // U+200F RLM
+inline constexpr std::string_view kRightToLeftMark = "\xE2\x80\x8F";        // U+200F RLM
 
 // The text between FSI and PDI: it takes the direction of its own first strong letter (left to
 // right for digits and signs alone) and leaves the sentence around it as it was. Empty stays empty.

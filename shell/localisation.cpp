@@ -14,8 +14,7 @@ void finish(const std::function<void()>& done) {
 
 }  // namespace
 
-Localisation::Localisation()
-    : hook_(&substitutePlaceholders), table_(std::make_shared<const Translations>()) {}
+Localisation::Localisation() : hook_(&substitutePlaceholders), table_(std::make_shared<const Translations>()) {}
 
 void Localisation::init(LocalisationServices services, std::function<void()> done) {
     hook_ = &translate;

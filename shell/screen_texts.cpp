@@ -19,7 +19,8 @@ const CountedText* findCountedText(std::string_view key) {
 }
 
 std::optional<std::uint64_t> countIn(const PlaceholderValues& values, std::string_view name) {
-    const auto value = std::find_if(values.begin(), values.end(), [name](const auto& entry) { return entry.first == name; });
+    const auto value =
+        std::find_if(values.begin(), values.end(), [name](const auto& entry) { return entry.first == name; });
     if (value == values.end() || value->second.empty() || value->second.front() == ',') return std::nullopt;
     std::uint64_t count = 0;
     for (const char c : value->second) {
@@ -31,9 +32,9 @@ std::optional<std::uint64_t> countIn(const PlaceholderValues& values, std::strin
 }
 
 bool isNumberPlaceholder(std::string_view name) {
-    static constexpr std::array<std::string_view, 12> kNames = {"n",     "count", "changes", "previous", "current",
-                                                                "threshold", "rows", "shown", "total", "row",
-                                                                "size",  "columns"};
+    static constexpr std::array<std::string_view, 12> kNames = {"n",       "count",     "changes", "previous",
+                                                                "current", "threshold", "rows",    "shown",
+                                                                "total",   "row",       "size",    "columns"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 

@@ -22,9 +22,9 @@ namespace tallyvane {
 
 // A text whose form follows a count: its key is its English form for most counts.
 struct CountedText {
-    const char* key;         // "{rows} rows"
-    const char* englishOne;  // "{rows} row": the English for a count of 1
-    const char* count;       // the placeholder that holds the count, "rows"
+    const char* key;             // "{rows} rows"
+    const char* englishOne;      // "{rows} row": the English for a count of 1
+    const char* count;           // the placeholder that holds the count, "rows"
     const char* none = nullptr;  // for a count of 0, the key of a sentence of its own
 };
 

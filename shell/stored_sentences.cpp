@@ -32,16 +32,16 @@ struct PlaceholderSpan {
 [[nodiscard]] bool matchFrom(std::string_view key, std::size_t k, std::string_view text, std::size_t t,
                              PlaceholderValues& values) {
     const PlaceholderSpan placeholder = nextPlaceholder(key, k);
-    const std::string_view literal = key.substr(k, placeholder.begin == std::string_view::npos ? std::string_view::npos
-                                                                                               : placeholder.begin - k);
+    const std::string_view literal =
+        key.substr(k, placeholder.begin == std::string_view::npos ? std::string_view::npos : placeholder.begin - k);
     if (text.substr(t, literal.size()) != literal) return false;
     t += literal.size();
     if (placeholder.begin == std::string_view::npos) return t == text.size();
 
     const PlaceholderSpan following = nextPlaceholder(key, placeholder.end);
-    const std::string_view nextLiteral = key.substr(
-        placeholder.end, following.begin == std::string_view::npos ? std::string_view::npos
-                                                                   : following.begin - placeholder.end);
+    const std::string_view nextLiteral =
+        key.substr(placeholder.end, following.begin == std::string_view::npos ? std::string_view::npos
+                                                                              : following.begin - placeholder.end);
     for (std::size_t end = t + 1; end <= text.size(); ++end) {
         // The run ends where the next literal starts (or at the text's end when none follows).
         if (nextLiteral.empty() ? (following.begin == std::string_view::npos && end != text.size())

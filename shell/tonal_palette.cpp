@@ -31,7 +31,9 @@ struct Linear {
     return t > kDelta * kDelta * kDelta ? std::cbrt(t) : t / (3 * kDelta * kDelta) + 4.0 / 29.0;
 }
 
-[[nodiscard]] double labCurveInverse(double t) { return t > kDelta ? t * t * t : 3 * kDelta * kDelta * (t - 4.0 / 29.0); }
+[[nodiscard]] double labCurveInverse(double t) {
+    return t > kDelta ? t * t * t : 3 * kDelta * kDelta * (t - 4.0 / 29.0);
+}
 
 [[nodiscard]] Linear linearOf(const Lch& colour) {
     const double radians = colour.hue * std::numbers::pi / 180.0;

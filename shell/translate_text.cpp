@@ -62,8 +62,8 @@ std::string translateWith(const TranslationTable& table, const std::string& text
     return substitutePlaceholders(text, values);
 }
 
-std::string translatePluralWith(const Translations& translations, std::string_view languageCode,
-                                const std::string& key, std::uint64_t count, const PlaceholderValues& values) {
+std::string translatePluralWith(const Translations& translations, std::string_view languageCode, const std::string& key,
+                                std::uint64_t count, const PlaceholderValues& values) {
     const CountedText* counted = findCountedText(key);
     if (count == 0 && counted && counted->none) return translateWith(translations.texts, counted->none, values);
     if (const auto entry = translations.plurals.find(key); entry != translations.plurals.end()) {

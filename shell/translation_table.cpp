@@ -31,7 +31,8 @@ Translations parseTranslations(std::string_view json) {
         if (isNonEmptyText(value)) {
             translations.texts.emplace(key, value.get<std::string>());
         } else if (value.is_object()) {
-            if (PluralForms forms = pluralForms(value); !forms.empty()) translations.plurals.emplace(key, std::move(forms));
+            if (PluralForms forms = pluralForms(value); !forms.empty())
+                translations.plurals.emplace(key, std::move(forms));
         }
     }
     return translations;

@@ -2,9 +2,9 @@
 // white-space set of every trim in the program. QML reaches it as the singleton `WhiteSpace`.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace tallyvane {
 

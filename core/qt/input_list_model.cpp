@@ -60,9 +60,15 @@ QVariant InputListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> InputListModel::roleNames() const {
-    return {{SlotIdRole, "slotId"},     {LabelRole, "label"},         {HintRole, "hint"},
-            {LoadedRole, "loaded"},     {FileNameRole, "fileName"},   {SheetNameRole, "sheetName"},
-            {RowCountRole, "rowCount"}, {FileSummaryRole, "fileSummary"}, {HeaderKeysRole, "headerKeys"}};
+    return {{SlotIdRole, "slotId"},
+            {LabelRole, "label"},
+            {HintRole, "hint"},
+            {LoadedRole, "loaded"},
+            {FileNameRole, "fileName"},
+            {SheetNameRole, "sheetName"},
+            {RowCountRole, "rowCount"},
+            {FileSummaryRole, "fileSummary"},
+            {HeaderKeysRole, "headerKeys"}};
 }
 
 }  // namespace tallyvane

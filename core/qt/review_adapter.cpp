@@ -60,7 +60,8 @@ void ReviewAdapter::refresh() {
     // is announced, so a handler that reads several of them sees one consistent state.
     const bool busyChange = updateMirrored(busy_, controller_.busy());
     bool errorChange = updateMirrored(error_, controller_.error() ? toQString(*controller_.error()) : QString());
-    errorChange = updateMirrored(errorSource_, slotLabel(controller_.descriptor(), controller_.errorSlot())) || errorChange;
+    errorChange =
+        updateMirrored(errorSource_, slotLabel(controller_.descriptor(), controller_.errorSlot())) || errorChange;
     const bool loadedChange = updateMirrored(allInputsLoaded_, controller_.allInputsLoaded());
 
     inputs_->show(controller_.tables());
@@ -82,15 +83,16 @@ void ReviewAdapter::pickFile(const QString& slotId, const QUrl& url) {
         return;
     }
     QPointer<ReviewAdapter> self(this);
-    controller_.loadPickedFile(slotId.toStdString(), path, [self, slotId, url, path](std::optional<std::string> refusal) {
-        if (!self) return;
-        if (refusal) {
-            self->showMessage(namingTheFile(url, *refusal));
-            return;
-        }
-        self->picked_.remember(path);
-        emit self->fileLoadFinished(slotId);
-    });
+    controller_.loadPickedFile(slotId.toStdString(), path,
+                               [self, slotId, url, path](std::optional<std::string> refusal) {
+                                   if (!self) return;
+                                   if (refusal) {
+                                       self->showMessage(namingTheFile(url, *refusal));
+                                       return;
+                                   }
+                                   self->picked_.remember(path);
+                                   emit self->fileLoadFinished(slotId);
+                               });
 }
 
 void ReviewAdapter::loadSamples() { controller_.loadSamples(); }

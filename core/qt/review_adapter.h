@@ -8,12 +8,12 @@
 // move to their new content in place wherever the data allow, so views keep their place.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/qt/field_list_model.h"
 #include "core/qt/input_list_model.h"
@@ -60,8 +60,8 @@ public:
     // bar and leaves the slot as it was: one over 20 MiB by its size without being read ("The
     // file is larger than 20 MB."), one that cannot be read with "Could not read " + name +
     // ": " + reason + "."; the message bar names the file before the sentence where the
-    // sentence does not ("big.csv: The file is larger than 20 MB."). fileLoadFinished follows a file that was parsed, with a table or
-    // with an error.
+    // sentence does not ("big.csv: The file is larger than 20 MB."). fileLoadFinished follows a file that was parsed,
+    // with a table or with an error.
     Q_INVOKABLE void pickFile(const QString& slotId, const QUrl& url);
     Q_INVOKABLE void loadSamples();
     Q_INVOKABLE void startOver();

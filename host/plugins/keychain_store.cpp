@@ -1,10 +1,10 @@
 #include "host/plugins/keychain_store.h"
 
+#include <qt6keychain/keychain.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
-#include <qt6keychain/keychain.h>
 
 #ifdef TALLYVANE_SECRET_SERVICE_CHECK
 #include <QDBusConnection>
@@ -65,17 +65,18 @@ bool secretServiceOpensWithoutPrompt() {
     const QString service = QStringLiteral("org.freedesktop.secrets");
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;
-    QDBusMessage alias = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
-                                                        QStringLiteral("org.freedesktop.Secret.Service"),
-                                                        QStringLiteral("ReadAlias"));
+    QDBusMessage alias =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
+                                       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
     alias << QStringLiteral("default");
     const QDBusMessage aliasReply = bus.call(alias, QDBus::Block, kTimeLimitMs);
     if (aliasReply.type() != QDBusMessage::ReplyMessage || aliasReply.arguments().isEmpty()) return false;
     const QString collection = aliasReply.arguments().first().value<QDBusObjectPath>().path();
     if (collection.isEmpty() || collection == QLatin1String("/")) return false;  // none: creating one prompts
 
-    QDBusMessage locked = QDBusMessage::createMethodCall(service, collection, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                         QStringLiteral("Get"));
+    QDBusMessage locked =
+        QDBusMessage::createMethodCall(service, collection, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"));
     locked << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
     const QDBusMessage lockedReply = bus.call(locked, QDBus::Block, kTimeLimitMs);
     if (lockedReply.type() != QDBusMessage::ReplyMessage || lockedReply.arguments().isEmpty()) return false;
@@ -131,7 +132,8 @@ void KeychainStore::checkOpensWithoutPrompt(std::function<void(bool)> done) {
 #else
     // The answer goes through the keychain's thread all the same, so that it keeps its place
     // among the answers of the calls before it.
-    QMetaObject::invokeMethod(keychainContext(), [replies = replies_, done = std::move(done)] { answer(replies, done, true); });
+    QMetaObject::invokeMethod(keychainContext(),
+                              [replies = replies_, done = std::move(done)] { answer(replies, done, true); });
 #endif
 }
 

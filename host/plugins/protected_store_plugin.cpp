@@ -14,7 +14,8 @@ void readEntry(void* self, const char* key, TallyvaneReadDone done, void* contex
 }
 
 void writeEntry(void* self, const char* key, const char* value, TallyvaneWriteDone done, void* context) {
-    static_cast<ProtectedStore*>(self)->write(key, value, [done, context](bool written) { done(context, written ? 1 : 0); });
+    static_cast<ProtectedStore*>(self)->write(key, value,
+                                              [done, context](bool written) { done(context, written ? 1 : 0); });
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ AppMode readAppMode(HKEY root, const wchar_t* keyPath) {
     return lightTheme == 0 ? AppMode::dark : AppMode::light;
 }
 
-AppMode currentAppMode() {
-    return readAppMode(HKEY_CURRENT_USER, kPersonalizeKey);
-}
+AppMode currentAppMode() { return readAppMode(HKEY_CURRENT_USER, kPersonalizeKey); }
 
 }  // namespace tallyvane::host

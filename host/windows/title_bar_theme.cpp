@@ -12,9 +12,9 @@ constexpr DWORD kUseImmersiveDarkMode = 20;
 
 std::optional<bool> darkTitleBar(AppMode mode) {
     switch (mode) {
-    case AppMode::dark: return true;
-    case AppMode::light: return false;
-    case AppMode::unknown: break;
+        case AppMode::dark: return true;
+        case AppMode::light: return false;
+        case AppMode::unknown: break;
     }
     return std::nullopt;
 }

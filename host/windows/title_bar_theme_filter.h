@@ -1,8 +1,8 @@
 // Keeps the host window's title bar in the system's app mode while the program runs.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <windows.h>
+#include <QAbstractNativeEventFilter>
 
 namespace tallyvane::host {
 

@@ -1,8 +1,8 @@
 // The host program on Windows: console, COM apartment and UTF-16 arguments, then the common run.
 #include <windows.h>
 
-#include <shellapi.h>
 #include <objbase.h>
+#include <shellapi.h>
 
 #include <QCoreApplication>
 #include <QWindow>
@@ -39,8 +39,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
 
     std::unique_ptr<tallyvane::host::TitleBarThemeFilter> titleBarFilter;
-    tallyvane::host::HostRun run{tallyvane::host::entryArguments(commandLine()),
-                                 [&titleBarFilter](QWindow& window) {
+    tallyvane::host::HostRun run{tallyvane::host::entryArguments(commandLine()), [&titleBarFilter](QWindow& window) {
                                      const auto handle = reinterpret_cast<HWND>(window.winId());
                                      tallyvane::host::applyTitleBarTheme(handle);
                                      titleBarFilter = std::make_unique<tallyvane::host::TitleBarThemeFilter>(handle);

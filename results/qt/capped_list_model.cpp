@@ -4,8 +4,7 @@
 
 namespace tallyvane {
 
-CappedListModel::CappedListModel(CountLine countLine, QObject* parent)
-    : ListModelBase(parent), countLine_(countLine) {}
+CappedListModel::CappedListModel(CountLine countLine, QObject* parent) : ListModelBase(parent), countLine_(countLine) {}
 
 QVariantMap CappedListModel::countLine() const { return toQml(countLine_(totalCount_)); }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "results/results_view_texts.h"
 #include "shell/qt/base/qml_enums.h"
 #include "shell/qt/base/qml_templated_text.h"
-#include "results/results_view_texts.h"
 #include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {

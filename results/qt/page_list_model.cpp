@@ -92,7 +92,8 @@ void PageListModel::link(std::size_t at) {
     // name every role a view can ask for.
     addRoleNames(*source);
     const QHash<int, QByteArray> names = source->roleNames();
-    for (auto name = names.begin(); name != names.end(); ++name) part.roleMap.insert(roleNames_.key(name.value()), name.key());
+    for (auto name = names.begin(); name != names.end(); ++name)
+        part.roleMap.insert(roleNames_.key(name.value()), name.key());
 
     part.links = {
         connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
@@ -101,22 +102,24 @@ void PageListModel::link(std::size_t at) {
                     const int offset = offsetOf(at);
                     beginInsertRows({}, offset + first, offset + last);
                 }),
-        connect(source, &QAbstractItemModel::rowsInserted, this, [this, at](const QModelIndex&, int first, int last) {
-            if (!follows(at)) return;
-            parts_[at].entries += last - first + 1;
-            endInsertRows();
-        }),
+        connect(source, &QAbstractItemModel::rowsInserted, this,
+                [this, at](const QModelIndex&, int first, int last) {
+                    if (!follows(at)) return;
+                    parts_[at].entries += last - first + 1;
+                    endInsertRows();
+                }),
         connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 [this, at](const QModelIndex&, int first, int last) {
                     if (!follows(at)) return;
                     const int offset = offsetOf(at);
                     beginRemoveRows({}, offset + first, offset + last);
                 }),
-        connect(source, &QAbstractItemModel::rowsRemoved, this, [this, at](const QModelIndex&, int first, int last) {
-            if (!follows(at)) return;
-            parts_[at].entries -= last - first + 1;
-            endRemoveRows();
-        }),
+        connect(source, &QAbstractItemModel::rowsRemoved, this,
+                [this, at](const QModelIndex&, int first, int last) {
+                    if (!follows(at)) return;
+                    parts_[at].entries -= last - first + 1;
+                    endRemoveRows();
+                }),
         connect(source, &QAbstractItemModel::dataChanged, this,
                 [this, at](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                     if (!follows(at)) return;
@@ -207,9 +210,7 @@ QString PageListModel::kindAt(int row) const {
     return parts_[partAt(row)].part->kind();
 }
 
-int PageListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : offsetOf(parts_.size());
-}
+int PageListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : offsetOf(parts_.size()); }
 
 QVariant PageListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};

@@ -14,11 +14,11 @@
 // its place.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace tallyvane {

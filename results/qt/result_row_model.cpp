@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "shell/qt/base/qml_enums.h"
 #include "results/results_view_texts.h"
+#include "shell/qt/base/qml_enums.h"
 #include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
@@ -18,9 +18,8 @@ QString ResultRowModel::shown(const std::string& stored) const {
     return shownCell_ ? shownCell_(cell) : cell;
 }
 
-const std::vector<std::vector<std::string>>& ResultRowModel::shownRows(const std::shared_ptr<const ResultRecord>& result,
-                                                                       std::size_t tableIndex,
-                                                                       const std::string& language) {
+const std::vector<std::vector<std::string>>& ResultRowModel::shownRows(
+    const std::shared_ptr<const ResultRecord>& result, std::size_t tableIndex, const std::string& language) {
     const ResultTable& stored = result->tables.at(tableIndex);
     if (!shownCell_) return stored.rows;
     if (shownRows_.result != result || shownRows_.tableIndex != tableIndex || shownRows_.language != language) {

@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/result.h"
@@ -50,9 +50,8 @@ public:
     // Every row of the table at `tableIndex` of `result`, its cells as shown in `language`, for
     // the search to match what the screen shows. Made at the first call for a table and language
     // and kept until another is asked for; the table's own rows when cells are shown as stored.
-    [[nodiscard]] const std::vector<std::vector<std::string>>& shownRows(const std::shared_ptr<const ResultRecord>& result,
-                                                                         std::size_t tableIndex,
-                                                                         const std::string& language);
+    [[nodiscard]] const std::vector<std::vector<std::string>>& shownRows(
+        const std::shared_ptr<const ResultRecord>& result, std::size_t tableIndex, const std::string& language);
     // Tells the views that every cell may read differently (the language changed).
     void cellsChanged();
 

@@ -8,10 +8,10 @@
 #include "results/report_html.h"
 #include "results/results_view_texts.h"
 #include "results/save_request.h"
+#include "shell/localisation.h"
 #include "shell/qt/base/face_support.h"
 #include "shell/qt/base/qml_enums.h"
 #include "shell/qt/base/qml_templated_text.h"
-#include "shell/localisation.h"
 #include "shell/qt/base/qt_text.h"
 
 namespace tallyvane {
@@ -20,7 +20,8 @@ namespace {
 [[nodiscard]] QVariantList tableChoiceList(const ResultRecord* result) {
     QVariantList choices;
     if (!result) return choices;
-    for (const ResultTable& table : result->tables) choices.append(toQml(tableChoiceText(table.title, table.rows.size())));
+    for (const ResultTable& table : result->tables)
+        choices.append(toQml(tableChoiceText(table.title, table.rows.size())));
     return choices;
 }
 
@@ -111,8 +112,9 @@ void ResultsAdapter::refresh() {
     if (resultChange || tableIndexChange || shownTableChange || queryChange || languageChange) {
         const bool searching = !isBlank(controller_.query());
         rows_->show(result_, shownTable,
-                    searching && shownTable ? controller_.matchingRows(rows_->shownRows(result_, *shownTable, language_))
-                                            : controller_.matchingRows());
+                    searching && shownTable
+                        ? controller_.matchingRows(rows_->shownRows(result_, *shownTable, language_))
+                        : controller_.matchingRows());
         if (languageChange) rows_->cellsChanged();
     }
 

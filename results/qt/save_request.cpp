@@ -107,7 +107,8 @@ void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
         report_(false, kSaveFailure + QStringLiteral("the address is not a file on this computer"));
         return;
     }
-    auto task = [path = url.toLocalFile().toStdString(), content = output_.content, protectedInputs = protectedInputs_] {
+    auto task = [path = url.toLocalFile().toStdString(), content = output_.content,
+                 protectedInputs = protectedInputs_] {
         // The texts are UTF-8: a path made from them as plain strings would read them in the
         // system's code page on Windows.
         std::vector<std::filesystem::path> inputs;
@@ -116,8 +117,8 @@ void SaveRequest::write(const QUrl& url, QObject* askedBy) const {
         return true;
     };
     runInBackground(dispatcher_, std::move(task),
-                    [report = report_, confirmation = confirmation(), asker = QPointer<QObject>(askedBy)](
-                        const Outcome<bool>& outcome) {
+                    [report = report_, confirmation = confirmation(),
+                     asker = QPointer<QObject>(askedBy)](const Outcome<bool>& outcome) {
                         if (outcome.hasValue()) {
                             if (asker) report(true, confirmation);
                         } else {

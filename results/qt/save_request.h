@@ -8,11 +8,11 @@
 // whose dialog was cancelled is simply dropped. Several requests may be under way at once.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "shell/qt/base/qml_enums.h"
 #include "results/results_view_texts.h"
+#include "shell/qt/base/qml_enums.h"
 #include "shell/qt/base/qml_templated_text.h"
 
 namespace tallyvane {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "shell/qt/app_interface.h"
 #include "shell/localisation.h"
+#include "shell/qt/app_interface.h"
 #include "shell/qt/application_shell.h"
 #include "shell/qt/host_services.h"
 #include "shell/qt/qt_asset_reader.h"
@@ -74,8 +74,8 @@ TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFo
     auto& before = tallyvane::beforeStart();
     // The saved language decides the first frame: reading it overlaps the view's set-up.
     if (before.store) before.store->readAhead(tallyvane::kLanguageSettingKey);
-    before.preloaded = tallyvane::preloadInterface(
-        *static_cast<QQmlEngine*>(engine), QDir::cleanPath(QString::fromUtf8(dataFolder)));
+    before.preloaded =
+        tallyvane::preloadInterface(*static_cast<QQmlEngine*>(engine), QDir::cleanPath(QString::fromUtf8(dataFolder)));
 }
 
 TALLYVANE_APP_EXPORT int tallyvane_app_main(const TallyvaneStartInfo* info) {

@@ -48,13 +48,13 @@ typedef struct TallyvaneUrlOpener {
 typedef void (*TallyvaneStartDone)(void* context, int started);
 
 typedef struct TallyvaneStartInfo {
-    int interfaceVersion;          /* TALLYVANE_APP_INTERFACE_VERSION */
-    void* view;                    /* the host's QQuickView, hidden, built on the preloaded engine; the
-                                      library puts its interface in it */
-    const char* dataFolder;        /* absolute path (UTF-8) of the "data" folder; the assets are in its "assets" */
-    int argumentCount;             /* the command-line arguments without the program name, UTF-8; */
-    const char* const* arguments;  /* passed on as the engine does, not read by the library */
-    TallyvaneStartDone done;       /* called once, with doneContext */
+    int interfaceVersion;         /* TALLYVANE_APP_INTERFACE_VERSION */
+    void* view;                   /* the host's QQuickView, hidden, built on the preloaded engine; the
+                                     library puts its interface in it */
+    const char* dataFolder;       /* absolute path (UTF-8) of the "data" folder; the assets are in its "assets" */
+    int argumentCount;            /* the command-line arguments without the program name, UTF-8; */
+    const char* const* arguments; /* passed on as the engine does, not read by the library */
+    TallyvaneStartDone done;      /* called once, with doneContext */
     void* doneContext;
 } TallyvaneStartInfo;
 
@@ -65,10 +65,10 @@ TALLYVANE_APP_EXPORT int tallyvane_app_interface_version(void);
 TALLYVANE_APP_EXPORT void tallyvane_register_protected_store(const TallyvaneProtectedStore* store);
 TALLYVANE_APP_EXPORT void tallyvane_register_url_opener(const TallyvaneUrlOpener* opener);
 /* Starts reading the interface into `engine` (the host's QQmlEngine, on which the view will be
- * built) on the engine's loading thread, registering the fonts of `dataFolder` (as in TallyvaneStartInfo) on a worker thread, and
- * reading the saved language from the protected store registered before, and returns, so that
- * all three overlap the building of the view, whose graphics set-up takes a while. Called at
- * most once, before tallyvane_app_main; the library does there whatever is still missing. */
+ * built) on the engine's loading thread, registering the fonts of `dataFolder` (as in TallyvaneStartInfo) on a worker
+ * thread, and reading the saved language from the protected store registered before, and returns, so that all three
+ * overlap the building of the view, whose graphics set-up takes a while. Called at most once, before
+ * tallyvane_app_main; the library does there whatever is still missing. */
 TALLYVANE_APP_EXPORT void tallyvane_app_preload(void* engine, const char* dataFolder);
 /* Binds the services and starts loading the saved or the system's language; once the store has
  * answered (at once or later), creates the controller, puts the interface into the view and

@@ -30,7 +30,8 @@ ColourSchemePreference colourSchemePreference(const QVariant& value) {
     return ColourSchemePreference::none;
 }
 
-DesktopColourScheme::DesktopColourScheme(const QDBusConnection& bus, QObject* parent) : ColourSchemeSource(parent), bus_(bus) {
+DesktopColourScheme::DesktopColourScheme(const QDBusConnection& bus, QObject* parent)
+    : ColourSchemeSource(parent), bus_(bus) {
     if (!bus_.isConnected()) return;
     // The bus finds the slot by its parameters' type names, which must be known by then.
     qRegisterMetaType<QDBusVariant>();

@@ -3,8 +3,8 @@
 // the program's one object as the singleton `FirstFrame`.
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include "shell/qt/base/program_singleton.h"
 

@@ -3,12 +3,12 @@
 // through the Theme singleton.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPalette>
 #include <QVariantAnimation>
 #include <QVariantMap>
 #include <memory>
-#include <QtQml/qqmlregistration.h>
 
 #include "shell/qt/base/program_singleton.h"
 #include "shell/qt/colour_scheme_source.h"

@@ -2,8 +2,8 @@
 // C interface of shell/qt/app_interface.h.
 #pragma once
 
-#include "shell/qt/app_interface.h"
 #include "shell/platform.h"
+#include "shell/qt/app_interface.h"
 
 namespace tallyvane {
 

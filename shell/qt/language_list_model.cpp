@@ -43,7 +43,8 @@ QVariant LanguageListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> LanguageListModel::roleNames() const {
-    return {{CodeRole, "code"}, {NativeNameRole, "nativeName"}, {RightToLeftRole, "rightToLeft"}, {CurrentRole, "current"}};
+    return {
+        {CodeRole, "code"}, {NativeNameRole, "nativeName"}, {RightToLeftRole, "rightToLeft"}, {CurrentRole, "current"}};
 }
 
 }  // namespace tallyvane

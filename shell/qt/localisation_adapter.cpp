@@ -62,9 +62,9 @@ void LocalisationAdapter::languageChanged() {
 
 QString LocalisationAdapter::translate(const QString& text, const QJSValue& values, const QString&) const {
     const PlaceholderValues given = placeholderValues(values);
-    return inReadingDirection(
-        state_.translateTemplated(text.toStdString(), given, shownValues(given, state_.currentLanguageCode())),
-        rightToLeft());
+    return inReadingDirection(state_.translateTemplated(text.toStdString(), given,
+                                                        shownValues(given, state_.currentLanguageCode())),
+                              rightToLeft());
 }
 
 QString LocalisationAdapter::translatePlural(const QString& key, double count, const QJSValue& values,
@@ -77,7 +77,9 @@ QString LocalisationAdapter::translatePlural(const QString& key, double count, c
 QString LocalisationAdapter::translateStored(const QString& sentence, const QString&) const {
     const std::string language = state_.currentLanguageCode();
     return inReadingDirection(trStored(state_, sentence.toStdString(),
-                                       [&language](const PlaceholderValues& values) { return shownValues(values, language); }),
+                                       [&language](const PlaceholderValues& values) {
+                                           return shownValues(values, language);
+                                       }),
                               rightToLeft());
 }
 

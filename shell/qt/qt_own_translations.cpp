@@ -18,9 +18,8 @@ void QtOwnTranslations::use(const Language& language) {
     const QLocale locale(QString::fromStdString(language.code));
     QLocale::setDefault(locale);
     auto translator = std::make_unique<QTranslator>();
-    if (language.code != "en" &&
-        translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (language.code != "en" && translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
         translator_ = std::move(translator);
     }

@@ -114,9 +114,8 @@ PlaceholderValues shownValues(const PlaceholderValues& values, const std::string
     PlaceholderValues shown;
     shown.reserve(values.size());
     for (const auto& [name, value] : values) {
-        std::string text = isNumberPlaceholder(name)
-                               ? screenNumber(QString::fromStdString(value), code).toStdString()
-                               : value;
+        std::string text =
+            isNumberPlaceholder(name) ? screenNumber(QString::fromStdString(value), code).toStdString() : value;
         shown.emplace_back(name, insertedValue(text, rightToLeft));
     }
     return shown;

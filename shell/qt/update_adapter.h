@@ -3,9 +3,9 @@
 // program as the singleton `Update`.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <string>
 

@@ -187,7 +187,8 @@ private slots:
     // No portal on the bus, and no bus at all: the palette alone, and no complaint.
     void withoutAPortal() {
         FrameAppearance onBus(nullptr, std::make_unique<DesktopColourScheme>(connect(QStringLiteral("program"))));
-        FrameAppearance withoutBus(nullptr, std::make_unique<DesktopColourScheme>(QDBusConnection(QStringLiteral("none"))));
+        FrameAppearance withoutBus(nullptr,
+                                   std::make_unique<DesktopColourScheme>(QDBusConnection(QStringLiteral("none"))));
         QTest::qWait(100);
         QVERIFY(!onBus.dark());
         QVERIFY(!withoutBus.dark());

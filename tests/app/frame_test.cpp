@@ -58,9 +58,9 @@ private:
     // Starts the frame in a hidden view, with the given saved language if any.
     [[nodiscard]] bool start(std::optional<std::string> savedLanguage = std::nullopt) {
         if (savedLanguage) store_->entries[kLanguageSettingKey] = *savedLanguage;
-        shell_ = std::make_unique<ApplicationShell>(ShellServices{assets_.get(), locales_.get(), store_.get(),
-                                                                  http_.get(), opener_.get(),
-                                                                  QStringLiteral(TALLYVANE_SOURCE_ROOT)});
+        shell_ =
+            std::make_unique<ApplicationShell>(ShellServices{assets_.get(), locales_.get(), store_.get(), http_.get(),
+                                                             opener_.get(), QStringLiteral(TALLYVANE_SOURCE_ROOT)});
         view_ = std::make_unique<QQuickView>();
         view_->resize(1280, 720);
         // The store answers from the event loop; the frame is built once it has.
@@ -193,8 +193,9 @@ private slots:
         };
         const Expected light{false, "#f4f9fb", "#0681ae", "#0f7a4d", "#b4382a", false};
         const Expected dark{true, "#0b1418", "#099fd5", "#4ade9a", "#e5806f", true};
-        for (const auto& [palette, expected] : {std::pair{systemPalette_, light}, std::pair{testing::darkPalette(), dark},
-                                                std::pair{systemPalette_, light}}) {
+        for (const auto& [palette, expected] :
+             {std::pair{systemPalette_, light}, std::pair{testing::darkPalette(), dark},
+              std::pair{systemPalette_, light}}) {
             const QString before = evaluate(QStringLiteral("Theme.background")).value<QColor>().name();
             QGuiApplication::setPalette(palette);
             QCOMPARE(evaluate(QStringLiteral("Theme.dark")).toBool(), expected.dark);
@@ -240,7 +241,8 @@ private slots:
         QVERIFY(start());
         QVERIFY(showView());
         QTRY_COMPARE(http_->requests.size(), 1u);
-        QVERIFY(QString::fromStdString(http_->requests.at(0).url).endsWith(QStringLiteral("/downloads/tallyvane.version")));
+        QVERIFY(
+            QString::fromStdString(http_->requests.at(0).url).endsWith(QStringLiteral("/downloads/tallyvane.version")));
         answerVersionRequest(200, " 1.0.4+7\n");
         auto* button = find("updateButton");
         QVERIFY(button->isVisible());

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <optional>
 
-#include "qt_test_support.h"
 #include "loopback_server.h"
+#include "qt_test_support.h"
 #include "shell/qt/qt_http_client.h"
 #include "shell/update_check.h"
 
@@ -68,19 +68,17 @@ private slots:
         };
         const Row rows[] = {
             {"version", ScriptedAnswer::respond(200, "text/plain", "1.0.4"), 200, "1.0.4"},
-            {"version with build number", ScriptedAnswer::respond(200, "text/plain", "1.0.3+5\n"), 200,
-             "1.0.3+5\n"},
+            {"version with build number", ScriptedAnswer::respond(200, "text/plain", "1.0.3+5\n"), 200, "1.0.3+5\n"},
             {"not found", ScriptedAnswer::respond(404, "text/plain", ""), 404, ""},
             {"server error", ScriptedAnswer::respond(500, "text/plain", "down"), 500, "down"},
             {"empty body", ScriptedAnswer::respond(200, "text/plain", ""), 200, ""},
-            {"declared latin-1", ScriptedAnswer::respond(200, "text/plain; charset=ISO-8859-1", "\xE9t\xE9"),
-             200, "\xC3\xA9t\xC3\xA9"},
-            {"quoted charset", ScriptedAnswer::respond(200, "text/plain; charset=\"latin1\"", "\xE9"), 200,
-             "\xC3\xA9"},
+            {"declared latin-1", ScriptedAnswer::respond(200, "text/plain; charset=ISO-8859-1", "\xE9t\xE9"), 200,
+             "\xC3\xA9t\xC3\xA9"},
+            {"quoted charset", ScriptedAnswer::respond(200, "text/plain; charset=\"latin1\"", "\xE9"), 200, "\xC3\xA9"},
             {"no charset: UTF-8", ScriptedAnswer::respond(200, "text/plain", "\xC3\xA9t\xC3\xA9"), 200,
              "\xC3\xA9t\xC3\xA9"},
-            {"unknown charset: UTF-8", ScriptedAnswer::respond(200, "text/plain; charset=x-unheard-of", "ok"),
-             200, "ok"},
+            {"unknown charset: UTF-8", ScriptedAnswer::respond(200, "text/plain; charset=x-unheard-of", "ok"), 200,
+             "ok"},
         };
         LoopbackServer server;
         tallyvane::QtHttpClient client;
@@ -92,8 +90,8 @@ private slots:
             QVERIFY2(response.has_value(), row.name);
             QVERIFY2(response->completed, row.name);
             QVERIFY2(response->status == row.status, row.name);
-            QVERIFY2(response->body == row.body, qPrintable(QStringLiteral("%1: body %2").arg(
-                                                     row.name, QString::fromStdString(response->body))));
+            QVERIFY2(response->body == row.body,
+                     qPrintable(QStringLiteral("%1: body %2").arg(row.name, QString::fromStdString(response->body))));
         }
     }
 
@@ -154,8 +152,7 @@ private slots:
             {"newer version", ScriptedAnswer::respond(200, "text/plain", "1.0.4"), "1.0.4"},
             {"newer with build number and line break", ScriptedAnswer::respond(200, "text/plain", "1.0.4+7\n"),
              "1.0.4+7"},
-            {"same version with build number", ScriptedAnswer::respond(200, "text/plain", "1.0.3+5"),
-             std::nullopt},
+            {"same version with build number", ScriptedAnswer::respond(200, "text/plain", "1.0.3+5"), std::nullopt},
             {"not found", ScriptedAnswer::respond(404, "text/plain", "1.0.4"), std::nullopt},
             {"empty body", ScriptedAnswer::respond(200, "text/plain", ""), std::nullopt},
             {"no answer in time", ScriptedAnswer::silent(), std::nullopt},

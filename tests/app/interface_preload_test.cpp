@@ -47,8 +47,8 @@ private slots:
         store.entries[kLanguageSettingKey] = "de";
         testing::FakeHttp http;
         UrlOpenerStub opener;
-        ApplicationShell shell(
-            ShellServices{&assets, &locales, &store, &http, &opener, QStringLiteral(TALLYVANE_SOURCE_ROOT)});
+        ApplicationShell shell(ShellServices{&assets, &locales, &store, &http, &opener,
+                                             QStringLiteral(TALLYVANE_SOURCE_ROOT)});
         QQuickView view(&engine, nullptr);
         std::vector<bool> reports;
         shell.start(view, std::move(preloaded), [&reports](bool started) { reports.push_back(started); });

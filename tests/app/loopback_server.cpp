@@ -15,9 +15,7 @@ LoopbackServer::LoopbackServer() {
     });
 }
 
-QString LoopbackServer::base() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
-}
+QString LoopbackServer::base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
 
 void LoopbackServer::serve(QTcpSocket* socket) {
     // Waits for the whole request head; GET requests carry no body.

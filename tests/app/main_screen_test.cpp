@@ -53,9 +53,8 @@ private:
 
     // Starts the program's frame in a shown view of the given width.
     [[nodiscard]] bool start(int width) {
-        shell_ = std::make_unique<ApplicationShell>(ShellServices{assets_.get(), locales_.get(), store_.get(),
-                                                                  http_.get(), nullptr,
-                                                                  QStringLiteral(TALLYVANE_SOURCE_ROOT)});
+        shell_ = std::make_unique<ApplicationShell>(ShellServices{
+            assets_.get(), locales_.get(), store_.get(), http_.get(), nullptr, QStringLiteral(TALLYVANE_SOURCE_ROOT)});
         view_ = std::make_unique<QQuickView>();
         // Tall enough to show the whole form with five options, so clicks reach every control.
         view_->resize(width, 1600);
@@ -126,7 +125,8 @@ private:
     // A file in the test's own folder, as the dialog would hand it over.
     [[nodiscard]] QUrl file(const QString& name, const QByteArray& bytes) const {
         QFile out(files_->filePath(name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
         return QUrl::fromLocalFile(out.fileName());
     }
 
@@ -230,7 +230,8 @@ private slots:
             QCOMPARE(text(part(slotCard, "chooseButton")), QStringLiteral("Choose CSV or XLSX"));
         }
         // Only the threshold is offered until the previous payroll is loaded.
-        for (const char* field : {"id", "gross", "bank", "name"}) QVERIFY2(!editor(QString::fromLatin1(field))->isVisible(), field);
+        for (const char* field : {"id", "gross", "bank", "name"})
+            QVERIFY2(!editor(QString::fromLatin1(field))->isVisible(), field);
         QVERIFY(editor(QStringLiteral("change"))->isVisible());
         QCOMPARE(text(part(editor(QStringLiteral("change")), "numberBox")), QStringLiteral("10"));
         QVERIFY(!find(QStringLiteral("runButton"))->isEnabled());
@@ -280,7 +281,8 @@ private slots:
         auto* gross = part(editor(QStringLiteral("gross")), "dropDown");
         QVERIFY(id && gross);
         QTRY_VERIFY(id->isVisible());
-        for (QQuickItem* box : {id, gross}) QCOMPARE(box->property("displayText").toString(), QStringLiteral("Choose a column"));
+        for (QQuickItem* box : {id, gross})
+            QCOMPARE(box->property("displayText").toString(), QStringLiteral("Choose a column"));
         QCOMPARE(id->property("model").toStringList().first(), QStringLiteral("Personalnummer"));
 
         // Chosen through the list, as the user does: gross pay first, then the first entry for the ID.
@@ -290,7 +292,8 @@ private slots:
             QTRY_VERIFY(popup->property("opened").toBool());
             auto* list = popup->property("contentItem").value<QQuickItem*>();
             QQuickItem* entry = nullptr;
-            QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index)),
+            QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry),
+                                                   Q_ARG(int, index)),
                          entry != nullptr));
             click(entry);
             QTRY_VERIFY(!popup->property("visible").toBool());
@@ -354,7 +357,8 @@ private slots:
         pressKeys(QKeySequence(Qt::CTRL | Qt::Key_E));
         QObject* own = nullptr;
         // The dialogs belong to the window, outside the screen's own items.
-        QTRY_VERIFY((own = view_->findChild<QObject*>(QStringLiteral("ownSaveDialog"))) && own->property("opened").toBool());
+        QTRY_VERIFY((own = view_->findChild<QObject*>(QStringLiteral("ownSaveDialog"))) &&
+                    own->property("opened").toBool());
         own->setProperty("folder", QUrl::fromLocalFile(files_->path()));
         auto* name = view_->findChild<QQuickItem*>(QStringLiteral("fileNameBox"));
         QVERIFY(name && name->hasActiveFocus());
@@ -449,21 +453,25 @@ private slots:
                                         << noIds << noIds << QString();
         // The controller keeps the English sentence; the box shows it in the language, its
         // values (a column's name) as they stand.
-        QTest::newRow("import error, in German") << QStringLiteral("de") << QByteArray() << QByteArray(kTwoRows) << empty
-                                                 << QStringLiteral("Die Datei ist leer.")
-                                                 << QStringLiteral("Vorherige Lohnabrechnung");
+        QTest::newRow("import error, in German")
+            << QStringLiteral("de") << QByteArray() << QByteArray(kTwoRows) << empty
+            << QStringLiteral("Die Datei ist leer.") << QStringLiteral("Vorherige Lohnabrechnung");
         QTest::newRow("analysis error, in German")
             << QStringLiteral("de") << QByteArray(kTwoRows) << QByteArray(kWithoutIds) << noIds
-            << QStringLiteral("Die aktuelle Lohnabrechnung hat keine Spalte „employee“. Verwenden Sie in beiden Dateien "
-                              "dieselben Spaltennamen.")
+            << QStringLiteral(
+                   "Die aktuelle Lohnabrechnung hat keine Spalte „employee“. Verwenden Sie in beiden Dateien "
+                   "dieselben Spaltennamen.")
             << QString();
         QTest::newRow("analysis error, in Arabic")
             << QStringLiteral("ar") << QByteArray(kTwoRows) << QByteArray(kWithoutIds) << noIds
-            << QStringLiteral("\u0644\u0627 \u064A\u062D\u062A\u0648\u064A \u0643\u0634\u0641 \u0627\u0644\u0631\u0648\u0627\u062A\u0628 "
-                              "\u0627\u0644\u062D\u0627\u0644\u064A \u0639\u0644\u0649 \u0627\u0644\u0639\u0645\u0648\u062F "
-                              "\u00AB\u2068employee\u2069\u00BB. \u0627\u0633\u062A\u062E\u062F\u0645 \u0623\u0633\u0645\u0627\u0621 "
-                              "\u0627\u0644\u0623\u0639\u0645\u062F\u0629 \u0646\u0641\u0633\u0647\u0627 \u0641\u064A "
-                              "\u0627\u0644\u0645\u0644\u0641\u064A\u0646.")
+            << QStringLiteral(
+                   "\u0644\u0627 \u064A\u062D\u062A\u0648\u064A \u0643\u0634\u0641 "
+                   "\u0627\u0644\u0631\u0648\u0627\u062A\u0628 "
+                   "\u0627\u0644\u062D\u0627\u0644\u064A \u0639\u0644\u0649 \u0627\u0644\u0639\u0645\u0648\u062F "
+                   "\u00AB\u2068employee\u2069\u00BB. \u0627\u0633\u062A\u062E\u062F\u0645 "
+                   "\u0623\u0633\u0645\u0627\u0621 "
+                   "\u0627\u0644\u0623\u0639\u0645\u062F\u0629 \u0646\u0641\u0633\u0647\u0627 \u0641\u064A "
+                   "\u0627\u0644\u0645\u0644\u0641\u064A\u0646.")
             << QString();
     }
 
@@ -494,7 +502,8 @@ private slots:
         QCOMPARE(text(part(box, "errorSource")), source);
         QAccessibleInterface* reader = accessible(box);
         QVERIFY(reader);
-        QCOMPARE(reader->text(QAccessible::Name), source.isEmpty() ? sentence : source + QStringLiteral(": ") + sentence);
+        QCOMPARE(reader->text(QAccessible::Name),
+                 source.isEmpty() ? sentence : source + QStringLiteral(": ") + sentence);
         QCOMPARE(navigationDepth(), 1);
     }
 
@@ -543,7 +552,8 @@ private slots:
         QCOMPARE(find(QStringLiteral("runButton"))->isEnabled(), enabled);
         QCOMPARE(find(QStringLiteral("busyIndicator"))->isVisible(), running);
         // The file buttons and the tool actions stay usable meanwhile.
-        for (const char* slot : {"prev", "cur"}) QVERIFY(part(card(QString::fromLatin1(slot)), "chooseButton")->isEnabled());
+        for (const char* slot : {"prev", "cur"})
+            QVERIFY(part(card(QString::fromLatin1(slot)), "chooseButton")->isEnabled());
         QVERIFY(find(QStringLiteral("sampleActionButton"))->isEnabled());
         QVERIFY(find(QStringLiteral("startOverActionButton"))->isEnabled());
         if (running) QTRY_VERIFY(find(QStringLiteral("runButton"))->isEnabled());
@@ -571,8 +581,9 @@ private slots:
             click(part(card(slot), "chooseButton"));
             QCOMPARE(pickDialog()->property("slotId").toString(), slot);
             // The dialog's title names the payroll it picks for.
-            QCOMPARE(pickDialog()->property("title").toString(),
-                     slot == QLatin1String("prev") ? QStringLiteral("Previous payroll") : QStringLiteral("Current payroll"));
+            QCOMPARE(pickDialog()->property("title").toString(), slot == QLatin1String("prev")
+                                                                     ? QStringLiteral("Previous payroll")
+                                                                     : QStringLiteral("Current payroll"));
             QTRY_VERIFY(pickDialog()->property("visible").toBool());
             QVERIFY(QMetaObject::invokeMethod(pickDialog(), "close"));
             acceptPick(pickDialog()->property("slotId").toString(), url);
@@ -584,7 +595,8 @@ private slots:
     void shortcutsTriggerTheirActions_data() {
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("pickedSlot");
-        QTest::newRow("Ctrl+O picks the previous payroll") << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("prev");
+        QTest::newRow("Ctrl+O picks the previous payroll")
+            << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("prev");
         QTest::newRow("Ctrl+Shift+O picks the current payroll")
             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) << QStringLiteral("cur");
         QTest::newRow("Ctrl+Enter runs the check") << QKeySequence(Qt::CTRL | Qt::Key_Enter) << QString();
@@ -613,8 +625,7 @@ private slots:
                  native(QKeySequence(Qt::CTRL | Qt::Key_O)));
         QCOMPARE(toolTip(part(card(QStringLiteral("cur")), "chooseButton")),
                  native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)));
-        QCOMPARE(toolTip(find(QStringLiteral("runButton"))),
-                 native(QKeySequence(Qt::CTRL | Qt::Key_Enter)));
+        QCOMPARE(toolTip(find(QStringLiteral("runButton"))), native(QKeySequence(Qt::CTRL | Qt::Key_Enter)));
     }
 
     void toolActionsAreButtonsWhenWideAndAMenuWhenNarrow() {
@@ -676,11 +687,16 @@ private slots:
         QVERIFY(start(kWideWidth));
         loadSamples();
         const QStringList expected{
-            QStringLiteral("languageButton"),        QStringLiteral("sampleActionButton"),
-            QStringLiteral("startOverActionButton"), QStringLiteral("fileCard-prev/chooseButton"),
-            QStringLiteral("fileCard-cur/chooseButton"), QStringLiteral("editor-id/dropDown"),
-            QStringLiteral("editor-gross/dropDown"), QStringLiteral("editor-bank/dropDown"),
-            QStringLiteral("editor-name/dropDown"),  QStringLiteral("editor-change/numberBox"),
+            QStringLiteral("languageButton"),
+            QStringLiteral("sampleActionButton"),
+            QStringLiteral("startOverActionButton"),
+            QStringLiteral("fileCard-prev/chooseButton"),
+            QStringLiteral("fileCard-cur/chooseButton"),
+            QStringLiteral("editor-id/dropDown"),
+            QStringLiteral("editor-gross/dropDown"),
+            QStringLiteral("editor-bank/dropDown"),
+            QStringLiteral("editor-name/dropDown"),
+            QStringLiteral("editor-change/numberBox"),
             QStringLiteral("runButton"),
         };
         root()->forceActiveFocus();
@@ -699,15 +715,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("vanished") << QStringLiteral("gone.csv") << qint64(-1)
                                   << QStringLiteral("Could not read gone.csv: ") << QStringLiteral("en");
-        QTest::newRow("a byte over 20 MiB") << QStringLiteral("big.csv") << qint64(20971521)
-                                            << QStringLiteral("big.csv: The file is larger than 20 MB.") << QStringLiteral("en");
+        QTest::newRow("a byte over 20 MiB")
+            << QStringLiteral("big.csv") << qint64(20971521)
+            << QStringLiteral("big.csv: The file is larger than 20 MB.") << QStringLiteral("en");
         // The face announces the English sentence; the bar shows it in the language in use.
-        QTest::newRow("a byte over 20 MiB, in German") << QStringLiteral("big.csv") << qint64(20971521)
-                                                       << QStringLiteral("big.csv: Die Datei ist größer als 20 MB.")
-                                                       << QStringLiteral("de");
-        QTest::newRow("vanished, in German") << QStringLiteral("gone.csv") << qint64(-1)
-                                             << QStringLiteral("gone.csv konnte nicht gelesen werden: ")
-                                             << QStringLiteral("de");
+        QTest::newRow("a byte over 20 MiB, in German")
+            << QStringLiteral("big.csv") << qint64(20971521)
+            << QStringLiteral("big.csv: Die Datei ist größer als 20 MB.") << QStringLiteral("de");
+        QTest::newRow("vanished, in German")
+            << QStringLiteral("gone.csv") << qint64(-1) << QStringLiteral("gone.csv konnte nicht gelesen werden: ")
+            << QStringLiteral("de");
     }
 
     void refusedPicksGoToTheMessageBarAndKeepTheSlot() {

@@ -221,7 +221,8 @@ private slots:
         QVERIFY(probe("filterIsNone").toBool());
         QCOMPARE(probe("tableTitle").toString(), QStringLiteral("Rows"));
         QCOMPARE(probe("columns").toStringList(), QStringList({QStringLiteral("Row"), QStringLiteral("Parity")}));
-        QCOMPARE(probe("tableChoices").toStringList(), QStringList({QStringLiteral("Rows (8)"), QStringLiteral("Other (1)")}));
+        QCOMPARE(probe("tableChoices").toStringList(),
+                 QStringList({QStringLiteral("Rows (8)"), QStringLiteral("Other (1)")}));
         QCOMPARE(countOf("rowItems"), 8);
         QCOMPARE(delegateValue("rowItems", 1, "cells").toStringList(),
                  QStringList({QStringLiteral("row-1"), QStringLiteral("odd")}));
@@ -371,7 +372,9 @@ private slots:
         QVERIFY(!QFile::exists(missingFolder));
 
         call("pressExportCsv");
-        QCOMPARE(nextMessage([&] { call("chooseFile", Q_ARG(QUrl, QUrl(QStringLiteral("https://example.invalid/x.csv")))); }),
+        QCOMPARE(nextMessage([&] {
+                     call("chooseFile", Q_ARG(QUrl, QUrl(QStringLiteral("https://example.invalid/x.csv"))));
+                 }),
                  prefix + QStringLiteral("the address is not a file on this computer"));
     }
 

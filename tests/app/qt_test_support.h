@@ -38,7 +38,8 @@ inline QString shownText(const QVariant& text) {
     if (key.isEmpty()) return {};
     PlaceholderValues values;
     const QVariantMap given = map.value(QStringLiteral("values")).toMap();
-    for (auto it = given.begin(); it != given.end(); ++it) values.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
+    for (auto it = given.begin(); it != given.end(); ++it)
+        values.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
     return QString::fromStdString(trTemplated(key.toStdString(), values));
 }
 
@@ -49,8 +50,7 @@ inline QString shownText(const QVariant& text) {
 class WarningRecorder {
 public:
     // Warnings that match `ignored` are not recorded.
-    explicit WarningRecorder(std::optional<QRegularExpression> ignored = std::nullopt)
-        : ignored_(std::move(ignored)) {
+    explicit WarningRecorder(std::optional<QRegularExpression> ignored = std::nullopt) : ignored_(std::move(ignored)) {
         current() = this;
         previous_ = qInstallMessageHandler(&record);
     }

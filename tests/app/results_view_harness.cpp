@@ -48,7 +48,8 @@ QQuickWindow* ResultsViewHarness::open() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->load(QUrl::fromLocalFile(QStringLiteral(TALLYVANE_RESULTS_VIEW_WINDOW)));
-    auto* window = engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    auto* window =
+        engine_->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
     if (!window) return nullptr;
     firstFrame_->watch(*window);
     // The view builds its page once the first frame is up and the page's type has been read

@@ -7,15 +7,16 @@
 #include <QPalette>
 #include <QQuickWindow>
 
-#include "shell/qt/base/qml_enums.h"
 #include "results_view_harness.h"
 #include "shell/qt/application_shell.h"
+#include "shell/qt/base/qml_enums.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use the dark theme."));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("A made-up result of N."), QStringLiteral("N"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("A made-up result of N."),
+                                  QStringLiteral("N"));
     const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Window width."), QStringLiteral("W"));
     const QCommandLineOption height(QStringLiteral("height"), QStringLiteral("Window height."), QStringLiteral("H"));
     const QCommandLineOption filter(QStringLiteral("filter"), QStringLiteral("Severity filter (0 is high)."),

@@ -53,9 +53,7 @@ private:
     [[nodiscard]] QQuickItem* item(const char* name) const {
         return findItem(window_->contentItem(), QLatin1String(name));
     }
-    [[nodiscard]] QObject* object(const char* name) const {
-        return window_->findChild<QObject*>(QLatin1String(name));
-    }
+    [[nodiscard]] QObject* object(const char* name) const { return window_->findChild<QObject*>(QLatin1String(name)); }
     [[nodiscard]] bool shown(const char* name) const {
         const QQuickItem* found = item(name);
         return found && found->isVisible();
@@ -65,9 +63,7 @@ private:
     // The result's page: one list of entries of several kinds ("finding", "row", ...), of which
     // only those in sight are built.
     [[nodiscard]] QQuickItem* page() const { return item("resultsPage"); }
-    [[nodiscard]] QAbstractItemModel* entries() const {
-        return page()->property("model").value<QAbstractItemModel*>();
-    }
+    [[nodiscard]] QAbstractItemModel* entries() const { return page()->property("model").value<QAbstractItemModel*>(); }
     [[nodiscard]] QList<int> entryRows(const char* kind) const {
         QAbstractItemModel* model = entries();
         const int kindRole = model->roleNames().key("kind");
@@ -124,7 +120,8 @@ private:
     [[nodiscard]] QStringList chipLabels() const {
         QStringList labels;
         for (QQuickItem* chip : item("severityChips")->childItems()) {
-            if (chip->objectName().startsWith(QLatin1String("severityChip"))) labels.append(chip->property("shownLabel").toString());
+            if (chip->objectName().startsWith(QLatin1String("severityChip")))
+                labels.append(chip->property("shownLabel").toString());
         }
         return labels;
     }
@@ -203,7 +200,8 @@ private slots:
     void sampleResult() {
         QVERIFY(runWith());
         QStringList values;
-        for (int i = 0; i < 4; ++i) values.append(item(qPrintable(QStringLiteral("metricCard%1").arg(i)))->property("value").toString());
+        for (int i = 0; i < 4; ++i)
+            values.append(item(qPrintable(QStringLiteral("metricCard%1").arg(i)))->property("value").toString());
         QCOMPARE(values, QStringList({"6", "21.7%", "7", "3"}));
         // A screen reader hears each figure under its label.
         QCOMPARE(QAccessible::queryAccessibleInterface(item("metricCard1"))->text(QAccessible::Name),
@@ -214,7 +212,8 @@ private slots:
         QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("21.7%"));
         // Four metrics in a region wider than 700: one row of four.
         QCOMPARE(item("metricCard3")->y(), item("metricCard0")->y());
-        QVERIFY(text("summaryText").startsWith(QStringLiteral("Gross payroll went from 745,000.00 to 907,000.00. 7 changes")));
+        QVERIFY(text("summaryText")
+                    .startsWith(QStringLiteral("Gross payroll went from 745,000.00 to 907,000.00. 7 changes")));
         QVERIFY(shown("reportButton"));
         QVERIFY(shown("csvButton"));
         QVERIFY(shown("findingsHeading"));
@@ -250,8 +249,7 @@ private slots:
         QCOMPARE(findingTitles(), QStringList({"E-03 Lio Marsh: Bankkonto geändert",
                                                "E-01 Mira Castell: Bankkonto geteilt mit E-06 Sela Brandt",
                                                "E-06 Sela Brandt: Bankkonto geteilt mit E-01 Mira Castell",
-                                               "E-06 Sela Brandt: Neueintritt",
-                                               "E-07 Ulla Fenn: Neueintritt",
+                                               "E-06 Sela Brandt: Neueintritt", "E-07 Ulla Fenn: Neueintritt",
                                                u"E-02 Tobin Reyes: Bruttolohn gestiegen (20,0\u00A0%)"_qs,
                                                "E-04 Ines Valko: Austritt"}));
         QCOMPARE(card(5)->property("detail").toString(), QStringLiteral("140,000.00 \u2192 168,000.00"));
@@ -259,11 +257,12 @@ private slots:
         QVERIFY(reader);
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Hoch: E-03 Lio Marsh: Bankkonto geändert"));
         QVERIFY(entry("overview"));
-        QCOMPARE(text("summaryText"),
-                 QStringLiteral("Die Bruttolohnsumme hat sich von 745.000,00 auf 907.000,00 geändert. 7 Änderungen sind "
-                                "zu prüfen: Ein- und Austritte, Lohnänderungen über 10\u00A0%, geänderte Bankkonten und "
-                                "Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
-                                "Scheinmitarbeiter)."));
+        QCOMPARE(
+            text("summaryText"),
+            QStringLiteral("Die Bruttolohnsumme hat sich von 745.000,00 auf 907.000,00 geändert. 7 Änderungen sind "
+                           "zu prüfen: Ein- und Austritte, Lohnänderungen über 10\u00A0%, geänderte Bankkonten und "
+                           "Bankkonten, die sich zwei Personen teilen (ein klassisches Zeichen für "
+                           "Scheinmitarbeiter)."));
 
         // In a right-to-left language the title starts with a right-to-left mark, so that the
         // Latin label in front, isolated, does not turn the line left to right.
@@ -271,8 +270,9 @@ private slots:
         harness_->chooseLanguage("ar", fileBytes(arabic).toStdString());
         QQuickItem* first = card(0);
         const QString title = first->property("title").toString();
-        QCOMPARE(title, QStringLiteral("\u200F\u2068E-03 Lio Marsh\u2069: \u2068\u062A\u063A\u064A\u0651\u0631 "
-                                       "\u0627\u0644\u062D\u0633\u0627\u0628 \u0627\u0644\u0645\u0635\u0631\u0641\u064A\u2069"));
+        QCOMPARE(title, QStringLiteral(
+                            "\u200F\u2068E-03 Lio Marsh\u2069: \u2068\u062A\u063A\u064A\u0651\u0631 "
+                            "\u0627\u0644\u062D\u0633\u0627\u0628 \u0627\u0644\u0645\u0635\u0631\u0641\u064A\u2069"));
         QCOMPARE(findItem(first, QLatin1String("findingTitle"))->property("text").toString(), title);
     }
 
@@ -280,7 +280,8 @@ private slots:
     // table's cells (its Change column translated, its amounts in the language's format) and
     // the count lines. The search finds what the table shows, and the exports stay English.
     void theWholeViewInAnotherLanguage() {
-        harness_->chooseLanguage("de", fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json")).toStdString());
+        harness_->chooseLanguage("de",
+                                 fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json")).toStdString());
         QVERIFY(runWith());
         QCOMPARE(chipLabels(), QStringList({"Hoch 3", "Mittel 3", "Niedrig 1"}));
         QCOMPARE(text("reportButton"), QStringLiteral("Druckbarer Bericht"));
@@ -288,12 +289,14 @@ private slots:
         QCOMPARE(findItem(entry("tableHead"), QLatin1String("tableTitle"))->property("text").toString(),
                  QStringLiteral("Änderungen"));
         QCOMPARE(entryValues("row", "cells").at(3).toStringList(),
-                 QStringList({"E-02 Tobin Reyes", u"Bruttolohn gestiegen (20,0\u00A0%)"_qs, "140.000,00", "168.000,00"}));
+                 QStringList({"E-02 Tobin Reyes", u"Bruttolohn gestiegen (20,0\u00A0%)"_qs, "140.000,00",
+                              "168.000,00"}));
         QStringList changes;
         for (const QVariant& row : entryValues("row", "cells")) changes.append(row.toStringList().at(1));
-        QCOMPARE(changes, QStringList({"Neueintritt", "Neueintritt", "Austritt", u"Bruttolohn gestiegen (20,0\u00A0%)"_qs,
-                                       "Bankkonto geändert", "Bankkonto geteilt mit E-06 Sela Brandt",
-                                       "Bankkonto geteilt mit E-01 Mira Castell"}));
+        QCOMPARE(changes,
+                 QStringList({"Neueintritt", "Neueintritt", "Austritt", u"Bruttolohn gestiegen (20,0\u00A0%)"_qs,
+                              "Bankkonto geändert", "Bankkonto geteilt mit E-06 Sela Brandt",
+                              "Bankkonto geteilt mit E-01 Mira Castell"}));
         // The rows as built show the same texts.
         QCOMPARE(entry("row", 4)->property("cells").toStringList().at(1), QStringLiteral("Bankkonto geändert"));
 
@@ -345,7 +348,8 @@ private slots:
     // value before to the value after in the reading direction: the before value lies to the
     // right of the after value, with the arrow pointing from it to the left.
     void changesReadInTheReadingDirection() {
-        harness_->chooseLanguage("ar", fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json")).toStdString());
+        harness_->chooseLanguage("ar",
+                                 fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/ar.json")).toStdString());
         QVERIFY(runWith());
         for (const QString& label : chipLabels()) QVERIFY2(!label.contains(QLatin1String("High")), qPrintable(label));
         QCOMPARE(entryValues("row", "cells").at(4).toStringList().at(1),
@@ -380,16 +384,19 @@ private slots:
         QTRY_VERIFY(controller.allInputsLoaded());
         QVERIFY(runWith());
         QVERIFY(entry("overview"));
-        QCOMPARE(text("summaryText"),
-                 QStringLiteral("Gross payroll went from 1,000.00 to 1,000.00. No changes need a look: no new or departed "
-                                "employees, no pay changes over 10%, no changed bank accounts and no bank account shared "
-                                "by two people."));
-        harness_->chooseLanguage("de", fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json")).toStdString());
+        QCOMPARE(
+            text("summaryText"),
+            QStringLiteral("Gross payroll went from 1,000.00 to 1,000.00. No changes need a look: no new or departed "
+                           "employees, no pay changes over 10%, no changed bank accounts and no bank account shared "
+                           "by two people."));
+        harness_->chooseLanguage("de",
+                                 fileBytes(QStringLiteral(TALLYVANE_SOURCE_ROOT "/assets/l10n/de.json")).toStdString());
         QVERIFY(entry("overview"));
-        QCOMPARE(text("summaryText"),
-                 QStringLiteral("Die Bruttolohnsumme hat sich von 1.000,00 auf 1.000,00 geändert. Es gibt nichts zu "
-                                "prüfen: keine Ein- oder Austritte, keine Lohnänderungen über 10\u00A0%, keine geänderten "
-                                "Bankkonten und keine Bankkonten, die sich zwei Personen teilen."));
+        QCOMPARE(
+            text("summaryText"),
+            QStringLiteral("Die Bruttolohnsumme hat sich von 1.000,00 auf 1.000,00 geändert. Es gibt nichts zu "
+                           "prüfen: keine Ein- oder Austritte, keine Lohnänderungen über 10\u00A0%, keine geänderten "
+                           "Bankkonten und keine Bankkonten, die sich zwei Personen teilen."));
     }
 
     void narrowRegionShowsTwoCardsARow() {
@@ -436,7 +443,8 @@ private slots:
         const auto kindLabels = [this] {
             QStringList labels;
             for (QQuickItem* chip : item("kindChips")->childItems()) {
-                if (chip->objectName().startsWith(QLatin1String("kindChip"))) labels.append(chip->property("shownLabel").toString());
+                if (chip->objectName().startsWith(QLatin1String("kindChip")))
+                    labels.append(chip->property("shownLabel").toString());
             }
             return labels;
         };
@@ -492,7 +500,8 @@ private slots:
             QQuickItem* focused = window_->activeFocusItem();
             if (!focused) return QStringLiteral("(nothing)");
             const QRectF inPage = focused->mapRectToItem(page(), focused->boundingRect());
-            if (inPage.top() < -0.5 || inPage.bottom() > page()->height() + 0.5) return QStringLiteral("(out of sight)");
+            if (inPage.top() < -0.5 || inPage.bottom() > page()->height() + 0.5)
+                return QStringLiteral("(out of sight)");
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(focused);
             if (!reader) return QStringLiteral("(not accessible)");
             return reader->text(QAccessible::Name) + QStringLiteral(" | ") + reader->text(QAccessible::Description);
@@ -508,7 +517,8 @@ private slots:
         QCOMPARE(window_->activeFocusItem(), item("csvButton"));
         for (const char* severity : severities) {
             press(Qt::Key_Tab);
-            QCOMPARE(window_->activeFocusItem()->property("shownLabel").toString().section(' ', 0, 0), QString(severity));
+            QCOMPARE(window_->activeFocusItem()->property("shownLabel").toString().section(' ', 0, 0),
+                     QString(severity));
         }
         // Then the choice by kind.
         for (const char* kind : {"New 150", "Pay change 150"}) {
@@ -519,8 +529,12 @@ private slots:
 
         press(Qt::Key_Tab);
         for (int at = 0; at < size; ++at) {
-            const QString expected = QStringLiteral("%1: Finding %2: New on payroll | Detail of finding %2. Finding %3 of %4")
-                                         .arg(severities[at * 4 / size]).arg(at).arg(at + 1).arg(size);
+            const QString expected =
+                QStringLiteral("%1: Finding %2: New on payroll | Detail of finding %2. Finding %3 of %4")
+                    .arg(severities[at * 4 / size])
+                    .arg(at)
+                    .arg(at + 1)
+                    .arg(size);
             QCOMPARE(focusedEntry(), expected);
             QCOMPARE(window_->activeFocusItem()->objectName(), QStringLiteral("findingCard"));
             if (at + 1 < size) press(Qt::Key_Down);
@@ -531,7 +545,8 @@ private slots:
         QVERIFY(focusedEntry().startsWith(QStringLiteral("High: Finding 0:")));
         press(Qt::Key_PageDown);
         const QString afterPage = focusedEntry();
-        QVERIFY2(!afterPage.startsWith(QStringLiteral("High: Finding 0:")) && !afterPage.startsWith('('), qPrintable(afterPage));
+        QVERIFY2(!afterPage.startsWith(QStringLiteral("High: Finding 0:")) && !afterPage.startsWith('('),
+                 qPrintable(afterPage));
         press(Qt::Key_PageUp);
         QVERIFY(focusedEntry().startsWith(QStringLiteral("High: Finding 0:")));
         press(Qt::Key_End);
@@ -552,7 +567,10 @@ private slots:
         for (int at = 0; at < shownRows; ++at) {
             const QString severity = at % 3 == 0 ? QStringLiteral("High. ") : QString();
             const QString expected = QStringLiteral("row-%1, %2 | %3Row %4 of %5")
-                                         .arg(at).arg(at % 2 == 1 ? "odd" : "even", severity).arg(at + 1).arg(shownRows);
+                                         .arg(at)
+                                         .arg(at % 2 == 1 ? "odd" : "even", severity)
+                                         .arg(at + 1)
+                                         .arg(shownRows);
             QCOMPARE(focusedEntry(), expected);
             if (at + 1 < shownRows) press(Qt::Key_Down);
         }
@@ -634,7 +652,8 @@ private slots:
             QVERIFY2(entryRows("finding").size() == c.cards, name);
             QVERIFY2(builtCount("finding") < 30, name);
             QQuickItem* findingLine = entry("findingCount");
-            QVERIFY2((findingLine ? findingLine->property("text").toString() : QString()) == QLatin1String(c.findingLine),
+            QVERIFY2((findingLine ? findingLine->property("text").toString() : QString()) ==
+                         QLatin1String(c.findingLine),
                      name);
             QVERIFY2(entryRows("row").size() == c.rows, name);
             QQuickItem* rowLine = entry("tableEnd")->findChild<QQuickItem*>("rowCountLine");
@@ -661,7 +680,7 @@ private slots:
         QCOMPARE(reset.count(), 0);
         QVERIFY(removed.count() > 0);
         QCOMPARE(firstCells(), QStringList({"row-99", "row-990", "row-991", "row-992", "row-993", "row-994", "row-995",
-                                         "row-996", "row-997", "row-998", "row-999"}));
+                                            "row-996", "row-997", "row-998", "row-999"}));
         QCOMPARE(page()->property("contentY").toReal(), scrolled);
         QVERIFY(search->hasActiveFocus());
         QCOMPARE(entryRows("finding").size(), 300);  // the search leaves the findings alone
@@ -707,11 +726,11 @@ private slots:
         const QPointF from = bar->mapToScene(QPointF(8, bar->height() / 2));
         const QPointF to = bar->mapToScene(QPointF(bar->width() - 2, bar->height() / 2));
         QTest::mousePress(window_, Qt::LeftButton, {}, from.toPoint());
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(window_, (from + (to - from) * step / 10.0).toPoint());
+        for (int step = 1; step <= 10; ++step) QTest::mouseMove(window_, (from + (to - from) * step / 10.0).toPoint());
         QTest::mouseRelease(window_, Qt::LeftButton, {}, to.toPoint());
         QQuickItem* last = nullptr;
-        for (QQuickItem* cell : findItem(header, QLatin1String("pinnedHeaderRow"))->childItems().first()->childItems()) {
+        for (QQuickItem* cell :
+             findItem(header, QLatin1String("pinnedHeaderRow"))->childItems().first()->childItems()) {
             if (cell->property("text").toString() == QLatin1String("Last")) last = cell;
         }
         QVERIFY(last);
@@ -788,8 +807,9 @@ private slots:
         QCOMPARE(fileBytes(path), QByteArray::fromStdString(expected));
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/rows.csv"));
-        QVERIFY(nextMessage([&] { request->write(QUrl::fromLocalFile(missing), item("resultsView")); })
-                    .startsWith(QStringLiteral("Could not save the file: ")));
+        QVERIFY(nextMessage([&] {
+                    request->write(QUrl::fromLocalFile(missing), item("resultsView"));
+                }).startsWith(QStringLiteral("Could not save the file: ")));
         QVERIFY(!QFile::exists(missing));
 
         // The user left the view while the dialog was open: the file is written, quietly.
@@ -820,7 +840,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(runWith(3));
-        const QByteArray expected = QByteArray::fromStdString(tallyvane::csvText(harness_->controller().result()->tables.front()));
+        const QByteArray expected =
+            QByteArray::fromStdString(tallyvane::csvText(harness_->controller().result()->tables.front()));
         const QString path = dir.filePath(QStringLiteral("mychanges.csv"));
 
         // Opens the dialog in the test's folder and types the name over the suggested one.
@@ -862,7 +883,8 @@ private slots:
 
         QTest::keyClick(window_, Qt::Key_Return);
         QTRY_VERIFY(question->property("opened").toBool());
-        QCOMPARE(nextMessage([&] { click(qobject_cast<QQuickItem*>(object("replaceButton"))); }), QStringLiteral("Rows saved."));
+        QCOMPARE(nextMessage([&] { click(qobject_cast<QQuickItem*>(object("replaceButton"))); }),
+                 QStringLiteral("Rows saved."));
         QCOMPARE(fileBytes(path), expected);
         QTRY_VERIFY(!saveDialog());
         QTRY_VERIFY(!object("ownSaveDialog"));

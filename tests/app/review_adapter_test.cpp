@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "compare/payroll_tool.h"
-#include "shell/qt/base/qml_enums.h"
 #include "core/qt/review_adapter.h"
 #include "qt_test_support.h"
 #include "results/qt/results_adapter.h"
 #include "shell/background_runner.h"
 #include "shell/qt/base/face_support.h"
+#include "shell/qt/base/qml_enums.h"
 #include "shell/qt/event_loop_dispatcher.h"
 
 using tallyvane::ResultsAdapter;
@@ -71,7 +71,8 @@ int rowWhere(const QAbstractItemModel& model, const QByteArray& key, const QStri
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
     return file.fileName();
 }
 
@@ -115,7 +116,8 @@ private:
         QSignalSpy message(review_.get(), &ReviewAdapter::transientMessage);
         QSignalSpy loaded(review_.get(), &ReviewAdapter::fileLoadFinished);
         review_->pickFile(QStringLiteral("prev"), url);
-        if ((message.isEmpty() && !message.wait(kWait)) || message.count() != 1 || loaded.count() != 0) return std::nullopt;
+        if ((message.isEmpty() && !message.wait(kWait)) || message.count() != 1 || loaded.count() != 0)
+            return std::nullopt;
         if (review_->busy()) return std::nullopt;  // a refused file leaves the controller idle again
         if (message.first().at(1).toInt() != tallyvane::kMessageDuration) return std::nullopt;
         return message.first().first().toString();
@@ -136,11 +138,12 @@ private slots:
         warnings_.emplace();
         tableReads = 0;
         dispatcher_ = std::make_unique<tallyvane::EventLoopDispatcher>();
-        controller_ = std::make_unique<tallyvane::ReviewController>(*dispatcher_, recordingTool(), &recordingTableReader);
+        controller_ =
+            std::make_unique<tallyvane::ReviewController>(*dispatcher_, recordingTool(), &recordingTableReader);
         picked_ = {};
         review_ = std::make_unique<ReviewAdapter>(*controller_, picked_);
         results_ = std::make_unique<ResultsAdapter>(*controller_, *dispatcher_, picked_);
-        QAbstractItemModel* models[] = {review_->inputs(),         review_->fields(),     results_->metrics(),
+        QAbstractItemModel* models[] = {review_->inputs(),         review_->fields(),    results_->metrics(),
                                         results_->severityChips(), results_->findings(), results_->rows()};
         for (QAbstractItemModel* model : models) {
             modelTesters_.push_back(std::make_unique<QAbstractItemModelTester>(
@@ -191,7 +194,8 @@ private slots:
         QCOMPARE(busy.count(), 0);  // samples are read directly
         QVERIFY(review_->allInputsLoaded());
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("sample-prev.csv"));
-        QCOMPARE(shownText(slotRole(QStringLiteral("prev"), "fileSummary")), QStringLiteral("sample-prev.csv · 5 rows"));
+        QCOMPARE(shownText(slotRole(QStringLiteral("prev"), "fileSummary")),
+                 QStringLiteral("sample-prev.csv · 5 rows"));
         QCOMPARE(shownText(slotRole(QStringLiteral("cur"), "fileSummary")), QStringLiteral("sample-cur.csv · 6 rows"));
         QCOMPARE(slotRole(QStringLiteral("cur"), "rowCount").toInt(), 6);
         QCOMPARE(slotRole(QStringLiteral("prev"), "headerKeys").toStringList(),
@@ -223,8 +227,7 @@ private slots:
         QSignalSpy busy(review_.get(), &ReviewAdapter::busyChanged);
         QSignalSpy result(results_.get(), &ResultsAdapter::resultChanged);
         bool busyWhenResultArrived = true;
-        connect(results_.get(), &ResultsAdapter::resultChanged, this,
-                [&] { busyWhenResultArrived = review_->busy(); });
+        connect(results_.get(), &ResultsAdapter::resultChanged, this, [&] { busyWhenResultArrived = review_->busy(); });
 
         QCOMPARE(runAndWait(), std::optional<bool>(true));
         QCOMPARE(busy.count(), 2);  // set, then cleared with the result
@@ -245,7 +248,8 @@ private slots:
         const auto& rows = *results_->rows();
         QCOMPARE(results_->shownTableIndex(), 0);
         QCOMPARE(results_->tableChoices().size(), 1);
-        QCOMPARE(shownText(results_->tableChoices().first()), rows.title() + QStringLiteral(" (%1)").arg(rows.totalCount()));
+        QCOMPARE(shownText(results_->tableChoices().first()),
+                 rows.title() + QStringLiteral(" (%1)").arg(rows.totalCount()));
         QVERIFY(rows.count() > 0);
         QCOMPARE(rows.count(), rows.totalCount());
         QCOMPARE(roleValue(rows, 0, "position").toInt(), 0);
@@ -334,7 +338,8 @@ private slots:
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("last month.csv"));
 
         // One data row: its own form.
-        QVERIFY(loadAndWait(QStringLiteral("cur"), writeFile(dir, QStringLiteral("one.csv"), "employee,gross\nE1,100\n")));
+        QVERIFY(loadAndWait(QStringLiteral("cur"),
+                            writeFile(dir, QStringLiteral("one.csv"), "employee,gross\nE1,100\n")));
         QCOMPARE(shownText(slotRole(QStringLiteral("cur"), "fileSummary")), QStringLiteral("one.csv · 1 row"));
     }
 
@@ -376,8 +381,9 @@ private slots:
         for (const Row& row : rows) {
             const std::optional<QString> message = pickRefused(row.url);
             QVERIFY2(message, row.name);
-            const bool matches = row.reasonFollows ? message->startsWith(row.expected) && message->size() > row.expected.size()
-                                                   : *message == row.expected;
+            const bool matches = row.reasonFollows
+                                     ? message->startsWith(row.expected) && message->size() > row.expected.size()
+                                     : *message == row.expected;
             QVERIFY2(matches, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(row.name), *message)));
         }
         QCOMPARE(slotRole(QStringLiteral("prev"), "fileName").toString(), QStringLiteral("sample-prev.csv"));
@@ -435,8 +441,7 @@ private slots:
     void analysisRunsWhereTheModeSays() {
         review_->loadSamples();
         QThread* deliveredOn = nullptr;
-        connect(review_.get(), &ReviewAdapter::runFinished, this,
-                [&] { deliveredOn = QThread::currentThread(); });
+        connect(review_.get(), &ReviewAdapter::runFinished, this, [&] { deliveredOn = QThread::currentThread(); });
         QCOMPARE(runAndWait(), std::optional<bool>(true));
         QCOMPARE(deliveredOn, QThread::currentThread());
         const bool ranHere = analysisThread.load() == std::this_thread::get_id();

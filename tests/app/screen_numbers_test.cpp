@@ -109,8 +109,8 @@ private slots:
             {"right to left, a fall", u"3,900.00"_qs, u"-3,000.00"_qs, true},
         };
         for (const Case& c : cases) {
-            const QString text = QString::fromStdString(
-                tallyvane::changeText(c.before.toStdString(), c.after.toStdString(), c.rightToLeft));
+            const QString text = QString::fromStdString(tallyvane::changeText(c.before.toStdString(),
+                                                                              c.after.toStdString(), c.rightToLeft));
             QTextLayout layout(text);
             layout.beginLayout();
             QTextLine line = layout.createLine();
@@ -147,8 +147,7 @@ private slots:
         QCOMPARE(face.amount(u"DE12345678"_qs), u"DE12345678"_qs);
 
         state.loadLanguage("ar");
-        QCOMPARE(face.detail(u"3,000.00 → 3,900.00"_qs),
-                 u"\u200F\u2066٣٬٠٠٠٫٠٠\u2069 ← \u2066٣٬٩٠٠٫٠٠\u2069"_qs);
+        QCOMPARE(face.detail(u"3,000.00 → 3,900.00"_qs), u"\u200F\u2066٣٬٠٠٠٫٠٠\u2069 ← \u2066٣٬٩٠٠٫٠٠\u2069"_qs);
         // Arabic has a form of its own for 0, 1, 2, 3..10 and 11..99 of the last two digits.
         QStringList forms;
         for (const int n : {1, 2, 3, 11, 100}) forms.append(face.translatePlural(key, n, none));

@@ -92,7 +92,8 @@ private slots:
     }
 
     void defaultAssetRootIsTheSourceTreeWhenRunFromTheBuildFolder() {
-        QCOMPARE(QDir(tallyvane::defaultAssetRoot()).canonicalPath(), QDir(QStringLiteral(TALLYVANE_SOURCE_ROOT)).canonicalPath());
+        QCOMPARE(QDir(tallyvane::defaultAssetRoot()).canonicalPath(),
+                 QDir(QStringLiteral(TALLYVANE_SOURCE_ROOT)).canonicalPath());
     }
 
     // The test runs with LANGUAGE=nl_NL:de_DE:en_US.

@@ -15,8 +15,13 @@ std::string jsonString(std::string_view text) {
 
 TEST(JsonWriter, WritesStringsAsTheLibraryDoes) {
     const std::string texts[] = {
-        "", "plain", "quote \" and backslash \\", "tab\tline\nreturn\rbell\x07 del\x7f",
-        std::string("nul\0inside", 10), "Zo\u00eb \u2192 \u20ac \U0001F600", "slash / stays",
+        "",
+        "plain",
+        "quote \" and backslash \\",
+        "tab\tline\nreturn\rbell\x07 del\x7f",
+        std::string("nul\0inside", 10),
+        "Zo\u00eb \u2192 \u20ac \U0001F600",
+        "slash / stays",
     };
     for (const std::string& text : texts) {
         EXPECT_EQ(jsonString(text), nlohmann::json(text).dump()) << "text: " << text;
@@ -26,7 +31,8 @@ TEST(JsonWriter, WritesStringsAsTheLibraryDoes) {
 // Plain text is copied eight bytes at a time: each character that needs care, at every place
 // in a longer text, with the characters right beside the ranges that need it.
 TEST(JsonWriter, FindsEveryCharacterThatNeedsEscapingInLongText) {
-    const std::string special[] = {"\"", "\\", "\x1f", "\n", std::string(1, '\0'), "\u00e9", "\x7f", " ", "!", "#", "[", "]"};
+    const std::string special[] = {"\"", "\\", "\x1f", "\n", std::string(1, '\0'), "\u00e9", "\x7f", " ",
+                                   "!",  "#",  "[",    "]"};
     for (const std::string& character : special) {
         for (std::size_t at = 0; at < 20; ++at) {
             std::string text(20, 'a');

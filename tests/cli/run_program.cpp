@@ -14,8 +14,8 @@ namespace tallyvane::testing {
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) {
     // Output goes to files rather than pipes, so a large output cannot stall the child.
-    const std::filesystem::path capture = std::filesystem::temp_directory_path() /
-                                          ("tallyvane-run-" + std::to_string(::getpid()));
+    const std::filesystem::path capture =
+        std::filesystem::temp_directory_path() / ("tallyvane-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(capture);
     const std::filesystem::path outPath = capture / "out";
     const std::filesystem::path errPath = capture / "err";

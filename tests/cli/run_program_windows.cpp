@@ -61,8 +61,8 @@ private:
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) {
-    const std::filesystem::path capture = std::filesystem::temp_directory_path() /
-                                          ("tallyvane-run-" + std::to_string(::GetCurrentProcessId()));
+    const std::filesystem::path capture =
+        std::filesystem::temp_directory_path() / ("tallyvane-run-" + std::to_string(::GetCurrentProcessId()));
     std::filesystem::create_directories(capture);
     const std::filesystem::path outPath = capture / "out";
     const std::filesystem::path errPath = capture / "err";

@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 using testing::fileBytes;
 using testing::ProgramRun;
 
-void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Each test works in a fresh folder that already holds the two samples.
 class TallyvaneProgram : public ::testing::Test {
@@ -85,17 +83,16 @@ TEST_F(TallyvaneProgram, CheckPrintsTheSampleResultAsJson) {
     EXPECT_EQ(table.at("columns"), nlohmann::json({"Employee", "Change", "Before", "After"}));
     ASSERT_EQ(table.at("rows").size(), 7u);
     EXPECT_EQ(table.at("rows").at(2), nlohmann::json({"E-04 Ines Valko", "No longer on payroll", "95,000.00", ""}));
-    EXPECT_EQ(table.at("rowSeverities"),
-              nlohmann::json({"medium", "medium", "low", "medium", "high", "high", "high"}));
+    EXPECT_EQ(table.at("rowSeverities"), nlohmann::json({"medium", "medium", "low", "medium", "high", "high", "high"}));
     EXPECT_FALSE(result.contains("notices")) << "the samples leave nothing out";
 }
 
 TEST_F(TallyvaneProgram, CheckPrintsAReadableResult) {
     const ProgramRun check = checkSamples({});
     ASSERT_EQ(check.exitCode, 0) << check.err;
-    for (const std::string piece : {"Employees now      6\n", "High risk          3\n", "Findings (7)\n",
-                                    "  high    E-03 Lio Marsh: Bank account changed\n",
-                                    "  low     E-04 Ines Valko: No longer on payroll\n"}) {
+    for (const std::string piece :
+         {"Employees now      6\n", "High risk          3\n", "Findings (7)\n",
+          "  high    E-03 Lio Marsh: Bank account changed\n", "  low     E-04 Ines Valko: No longer on payroll\n"}) {
         EXPECT_NE(check.out.find(piece), std::string::npos) << "missing: " << piece << "\nin:\n" << check.out;
     }
     EXPECT_EQ(check.out.find("Note: "), std::string::npos) << check.out;
@@ -184,21 +181,28 @@ TEST_F(TallyvaneProgram, RefusalsPrintTheirSentenceAndExitWithOne) {
         std::string err;
     };
     const Case cases[] = {
-        {"missing column", {"check", "sample-prev.csv", "sample-cur.csv", "--id", "nosuch"},
+        {"missing column",
+         {"check", "sample-prev.csv", "sample-cur.csv", "--id", "nosuch"},
          "The current payroll has no \"nosuch\" column. Use the same column names in both files.\n"},
-        {"no ID column", {"check", "sample-prev.csv", "sample-cur.csv", "--id", ""}, "Choose the employee ID column.\n"},
-        {"negative threshold", {"check", "sample-prev.csv", "sample-cur.csv", "--change", "-3"},
+        {"no ID column",
+         {"check", "sample-prev.csv", "sample-cur.csv", "--id", ""},
+         "Choose the employee ID column.\n"},
+        {"negative threshold",
+         {"check", "sample-prev.csv", "sample-cur.csv", "--change", "-3"},
          "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, such as "
          "10.\n"},
-        {"unreadable threshold", {"check", "sample-prev.csv", "sample-cur.csv", "--change", "abc"},
+        {"unreadable threshold",
+         {"check", "sample-prev.csv", "sample-cur.csv", "--change", "abc"},
          "The percentage above which a pay change is flagged is not a number. Enter a number such as 10 or 7.5.\n"},
-        {"empty threshold", {"check", "sample-prev.csv", "sample-cur.csv", "--change", ""},
+        {"empty threshold",
+         {"check", "sample-prev.csv", "sample-cur.csv", "--change", ""},
          "Enter the percentage above which a pay change is flagged, such as 10.\n"},
         {"empty file", {"check", "empty.csv", "sample-cur.csv"}, "The file is empty.\n"},
         {"empty table file", {"table", "empty.csv"}, "The file is empty.\n"},
         {"file over the limit", {"table", "huge.csv"}, "The file is larger than 20 MB.\n"},
         {"no such file", {"table", "nowhere.csv"}, "Could not read nowhere.csv: No such file or directory.\n"},
-        {"unwritable output", {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "no/such/folder/out.csv"},
+        {"unwritable output",
+         {"check", "sample-prev.csv", "sample-cur.csv", "--csv", "no/such/folder/out.csv"},
          "Could not write no/such/folder/out.csv: No such file or directory.\n"},
     };
     for (const Case& c : cases) {

@@ -9,8 +9,8 @@
 
 #include "compare/account_key.h"
 #include "compare/key_hash.h"
-#include "import/utf8.h"
 #include "core/columns.h"
+#include "import/utf8.h"
 
 namespace tallyvane {
 namespace {
@@ -38,12 +38,31 @@ TEST(AccountKey, KeepsLowerCasedLettersAndDigits) {
         {"empty", "", ""},
         {"spaces and dashes", " DE44 5001-0517 ", "de4450010517"},
         {"placeholder", "n/a", "na"},
-        {"accented letters dropped", "\xC3\x89" "COLE 12", "cole12"},  // ÉCOLE 12
-        {"Kelvin sign becomes k", "\xE2\x84\xAA" "7", "k7"},
-        {"dotted capital I becomes i", "\xC4\xB0" "BAN", "iban"},
-        {"no-break space and ideographic space", "AB\xC2\xA0" "12\xE3\x80\x80" "3", "ab123"},
-        {"lone continuation and cut-off sequence", "A\x80" "B\xE2\x84", "ab"},
-        {"ASCII after a broken lead byte", "\xC3" "A1", "a1"},
+        {"accented letters dropped",
+         "\xC3\x89"
+         "COLE 12",
+         "cole12"},  // ÉCOLE 12
+        {"Kelvin sign becomes k",
+         "\xE2\x84\xAA"
+         "7",
+         "k7"},
+        {"dotted capital I becomes i",
+         "\xC4\xB0"
+         "BAN",
+         "iban"},
+        {"no-break space and ideographic space",
+         "AB\xC2\xA0"
+         "12\xE3\x80\x80"
+         "3",
+         "ab123"},
+        {"lone continuation and cut-off sequence",
+         "A\x80"
+         "B\xE2\x84",
+         "ab"},
+        {"ASCII after a broken lead byte",
+         "\xC3"
+         "A1",
+         "a1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(walkedKey(c.cell), c.expected) << c.name;
@@ -123,8 +142,14 @@ TEST(AccountKey, SameKeyComparesTheKeysNotTheCells) {
         {"prefix of the other", "DE445", "DE4450", false},
         {"empty against filled", "", "DE44", false},
         {"one digit differs", "DE44 5001", "DE44 5002", false},
-        {"Kelvin sign against k", "\xE2\x84\xAA" "12", "K12", true},
-        {"accent dropped on one side", "M\xC3\xBC" "LLER1", "mller1", true},
+        {"Kelvin sign against k",
+         "\xE2\x84\xAA"
+         "12",
+         "K12", true},
+        {"accent dropped on one side",
+         "M\xC3\xBC"
+         "LLER1",
+         "mller1", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sameAccountKey(c.a, c.b), c.same) << c.name;

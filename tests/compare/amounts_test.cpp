@@ -48,7 +48,9 @@ TEST(ParseAmount, ReadsTheNumberInACell) {
         {"\xC2\xA0 12.50\t", 12.5},
         {"(5) USD", 5},
         {"(5\n)", 5},
-        {"\xE2\x88\x92" "5", 5},
+        {"\xE2\x88\x92"
+         "5",
+         5},
         {"0.1", 0.1},
         {"9007199254740993", 9007199254740992.0},
         {"--5", std::nullopt},
@@ -139,19 +141,11 @@ TEST(FormatPercent, HundredTimesTheFractionWithoutGrouping) {
         std::string expected;
     };
     const Case cases[] = {
-        {0.1, 1, "10.0%"},
-        {0.1, 0, "10%"},
-        {-0.05, 1, "-5.0%"},
-        {0.21744966442953, 1, "21.7%"},
-        {12.345, 1, "1234.5%"},
-        {0.075, 0, "8%"},  // 7.5: halfway, away from zero
-        {0.995, 0, "100%"},
-        {-0.005, 0, "-1%"},
-        {0.0025, 1, "0.3%"},
-        {1.5, 1, "150.0%"},
-        {0, 1, "0.0%"},
-        {-0.0, 1, "0.0%"},
-        {-0.0000001, 1, "-0.0%"},  // the sign follows the product, not the digits
+        {0.1, 1, "10.0%"},      {0.1, 0, "10%"},    {-0.05, 1, "-5.0%"},      {0.21744966442953, 1, "21.7%"},
+        {12.345, 1, "1234.5%"}, {0.075, 0, "8%"},  // 7.5: halfway, away from zero
+        {0.995, 0, "100%"},     {-0.005, 0, "-1%"}, {0.0025, 1, "0.3%"},      {1.5, 1, "150.0%"},
+        {0, 1, "0.0%"},         {-0.0, 1, "0.0%"},  {-0.0000001, 1, "-0.0%"},  // the sign follows the product, not the
+                                                                               // digits
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatPercent(c.fraction, c.decimals), c.expected)
@@ -207,8 +201,8 @@ TEST(FormatThreshold, WritesTheDigitsOfTheNumberAndNoMore) {
         const char* expected;
     };
     const Case cases[] = {
-        {10, "10"}, {5.5, "5.5"}, {7.25, "7.25"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {150, "150"}, {33.333, "33.333"},
-        {1e-7, "0.0000001"},
+        {10, "10"},   {5.5, "5.5"},       {7.25, "7.25"},      {0, "0"}, {-0.0, "0"}, {0.1, "0.1"},
+        {150, "150"}, {33.333, "33.333"}, {1e-7, "0.0000001"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatThreshold(c.percent), c.expected) << c.percent;
 }

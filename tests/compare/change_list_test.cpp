@@ -56,10 +56,11 @@ TEST(ChangeList, FindingsKeepTheirPartsForScreens) {
 TEST(ChangeList, SummaryIsATemplateWithItsNumbers) {
     const ResultRecord result = ChangeList().finish(3, 1234.5, -20, 7.5);
     EXPECT_EQ(result.translatableSummary,
-              (TemplatedText{"Gross payroll went from {previous} to {current}. {changes} changes need a look: new and "
-                             "departed employees, pay changes over {threshold}%, changed bank accounts and bank "
-                             "accounts shared by two people (a classic ghost-employee sign).",
-                             {{"previous", "1,234.50"}, {"current", "-20.00"}, {"changes", "0"}, {"threshold", "7.5"}}}));
+              (TemplatedText{
+                  "Gross payroll went from {previous} to {current}. {changes} changes need a look: new and "
+                  "departed employees, pay changes over {threshold}%, changed bank accounts and bank "
+                  "accounts shared by two people (a classic ghost-employee sign).",
+                  {{"previous", "1,234.50"}, {"current", "-20.00"}, {"changes", "0"}, {"threshold", "7.5"}}}));
     EXPECT_EQ(result.summary,
               "Gross payroll went from 1,234.50 to -20.00. 0 changes need a look: new and departed employees, pay "
               "changes over 7.5%, changed bank accounts and bank accounts shared by two people (a classic "
@@ -79,9 +80,17 @@ TEST(ChangeList, PayChangeTextsKeepTheNumberApart) {
         {"rise", 140000, 168000, 0.1, {"Gross pay up {n}%", {{"n", "20.0"}}}, "Gross pay up 20.0%"},
         {"fall", 100, 75, 0.1, {"Gross pay down {n}%", {{"n", "25.0"}}}, "Gross pay down 25.0%"},
         {"fall to nothing", 100, 0, 0.1, {"Gross pay down {n}%", {{"n", "100.0"}}}, "Gross pay down 100.0%"},
-        {"fall that rounds to nothing", 100000, 99999.99, 0, {"Gross pay down {n}%", {{"n", "0.0"}}},
+        {"fall that rounds to nothing",
+         100000,
+         99999.99,
+         0,
+         {"Gross pay down {n}%", {{"n", "0.0"}}},
          "Gross pay down 0.0%"},
-        {"fall below a negative gross", -100, -150, 0.1, {"Gross pay down {n}%", {{"n", "50.0"}}},
+        {"fall below a negative gross",
+         -100,
+         -150,
+         0.1,
+         {"Gross pay down {n}%", {{"n", "50.0"}}},
          "Gross pay down 50.0%"},
         {"rise from a negative gross", -100, 50, 0.1, {"Gross pay up {n}%", {{"n", "150.0"}}}, "Gross pay up 150.0%"},
     };
@@ -96,7 +105,8 @@ TEST(ChangeList, PayChangeTextsKeepTheNumberApart) {
 TEST(ChangeList, SizedUpFrontRefusesAnyOtherNumberOfChanges) {
     ChangeList tooMany(SeverityCounts{0, 1, 0, 0});
     tooMany.record(FindingKind::newEmployee, "E-1", newOnPayroll, "", "1.00", Severity::medium);
-    EXPECT_THROW(tooMany.record(FindingKind::newEmployee, "E-2", newOnPayroll, "", "1.00", Severity::medium), std::logic_error);
+    EXPECT_THROW(tooMany.record(FindingKind::newEmployee, "E-2", newOnPayroll, "", "1.00", Severity::medium),
+                 std::logic_error);
     ChangeList tooFew(SeverityCounts{1, 0, 0, 0});
     EXPECT_THROW((void)std::move(tooFew).finish(0, 0, 0, 10), std::logic_error);
 }

@@ -67,8 +67,15 @@ private:
         switch (below(16)) {
             case 0: return pick({"", "n/a", "-", "12345", "CHEQUE", "000000", "00-00-00"});
             case 1: return pick({"DE44 5001 0517", "de44-5001-0517", "DE4450010517", " De44.5001.0517 "});
-            case 2: return pick({"M\xC3\xBCLLER 123", "mller123", "M\xC3\x9C" "LLER-123"});  // the accent drops
-            case 3: return pick({"\xE2\x84\xAA" "BANK 77", "kbank77", "KBANK-77"});       // Kelvin sign
+            case 2:
+                return pick({"M\xC3\xBCLLER 123", "mller123",
+                             "M\xC3\x9C"
+                             "LLER-123"});  // the accent drops
+            case 3:
+                return pick(
+                    {"\xE2\x84\xAA"
+                     "BANK 77",
+                     "kbank77", "KBANK-77"});  // Kelvin sign
             case 4: return text("SHARED ", number(below(30)), "0000");
             default: return text("GB", number(10000000 + below(900000)), below(3) == 0 ? " 01" : "01");
         }
@@ -76,7 +83,8 @@ private:
 
     std::string name() {
         if (below(10) == 0) return "";
-        return text(pick({"Ann", "Bo", "C\xC3\xA9line", "Dmitri", "\xC3\x98ystein", "Eve Ng"}), " ", number(below(100)));
+        return text(pick({"Ann", "Bo", "C\xC3\xA9line", "Dmitri", "\xC3\x98ystein", "Eve Ng"}), " ",
+                    number(below(100)));
     }
 
     std::mt19937 random_;

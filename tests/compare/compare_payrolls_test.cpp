@@ -79,10 +79,9 @@ TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
               "Gross payroll went from 745,000.00 to 907,000.00. 7 changes need a look: new and departed "
               "employees, pay changes over 10%, changed bank accounts and bank accounts shared by two people "
               "(a classic ghost-employee sign).");
-    EXPECT_EQ(result.translatableSummary.values, (PlaceholderValues{{"previous", "745,000.00"},
-                                                                    {"current", "907,000.00"},
-                                                                    {"changes", "7"},
-                                                                    {"threshold", "10"}}));
+    EXPECT_EQ(result.translatableSummary.values,
+              (PlaceholderValues{
+                  {"previous", "745,000.00"}, {"current", "907,000.00"}, {"changes", "7"}, {"threshold", "10"}}));
     EXPECT_EQ(result.translatableSummary.english(), result.summary);
 
     ASSERT_EQ(result.tables.size(), 1u);
@@ -100,9 +99,8 @@ TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
     };
     EXPECT_EQ(table.rows, rows);
     EXPECT_EQ(table.rowSeverities,
-              (std::vector<std::optional<Severity>>{Severity::medium, Severity::medium, Severity::low,
-                                                    Severity::medium, Severity::high, Severity::high,
-                                                    Severity::high}));
+              (std::vector<std::optional<Severity>>{Severity::medium, Severity::medium, Severity::low, Severity::medium,
+                                                    Severity::high, Severity::high, Severity::high}));
 
     const TemplatedText bankChanged{"Bank account changed", {}};
     const TemplatedText newOnPayroll{"New on payroll", {}};
@@ -121,10 +119,18 @@ TEST(ComparePayrolls, WorkedExampleOfTheSamples) {
          FindingKind::newEmployee},
         {Severity::medium, "E-07 Ulla Fenn: New on payroll", "99,000.00", "E-07 Ulla Fenn", newOnPayroll,
          FindingKind::newEmployee},
-        {Severity::medium, "E-02 Tobin Reyes: Gross pay up 20.0%", "140,000.00 " + arrow + " 168,000.00",
-         "E-02 Tobin Reyes", {"Gross pay up {n}%", {{"n", "20.0"}}}, FindingKind::payChange},
-        {Severity::low, "E-04 Ines Valko: No longer on payroll", "95,000.00 " + arrow + " ", "E-04 Ines Valko",
-         {"No longer on payroll", {}}, FindingKind::departed},
+        {Severity::medium,
+         "E-02 Tobin Reyes: Gross pay up 20.0%",
+         "140,000.00 " + arrow + " 168,000.00",
+         "E-02 Tobin Reyes",
+         {"Gross pay up {n}%", {{"n", "20.0"}}},
+         FindingKind::payChange},
+        {Severity::low,
+         "E-04 Ines Valko: No longer on payroll",
+         "95,000.00 " + arrow + " ",
+         "E-04 Ines Valko",
+         {"No longer on payroll", {}},
+         FindingKind::departed},
     };
     EXPECT_EQ(result.findings, findings);
     // The samples carry a bank column and only readable amounts: nothing was left out.
@@ -150,8 +156,7 @@ TEST(ComparePayrolls, FlagsPayChangesOverTheThreshold) {
          flagged(Severity::medium, "Gross pay up 20.0%", "100.00 " + arrow + " 120.00")},
         {"over twice", "100", "121", "10",
          flagged(Severity::high, "Gross pay up 21.0%", "100.00 " + arrow + " 121.00")},
-        {"halved", "100", "50", "10",
-         flagged(Severity::medium, "Gross pay down 50.0%", "100.00 " + arrow + " 50.00")},
+        {"halved", "100", "50", "10", flagged(Severity::medium, "Gross pay down 50.0%", "100.00 " + arrow + " 50.00")},
         {"unreadable current gross", "100", "n/a", "10",
          flagged(Severity::medium, "Gross pay down 100.0%", "100.00 " + arrow + " 0.00")},
         {"zero previous gross", "0", "500", "10", std::nullopt},
@@ -211,11 +216,12 @@ TEST(ComparePayrolls, SummaryShowsTheThresholdAsGiven) {
         const char* shown;
     };
     const Case cases[] = {
-        {"10", "10"}, {"5.5", "5.5"}, {"7,5", "7.5"}, {"7.25", "7.25"}, {"0", "0"}, {"10.0", "10"}, {"-0", "0"},
-        {" 12 %", "12"},
+        {"10", "10"}, {"5.5", "5.5"}, {"7,5", "7.5"}, {"7.25", "7.25"},
+        {"0", "0"},   {"10.0", "10"}, {"-0", "0"},    {" 12 %", "12"},
     };
     for (const Case& c : cases) {
-        const ResultRecord result = compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", c.typed));
+        const ResultRecord result =
+            compare(payroll({{"E1", "100"}}), payroll({{"E1", "100"}}), choices("", "", c.typed));
         EXPECT_NE(result.summary.find(std::string("pay changes over ") + c.shown + "%, changed"), std::string::npos)
             << c.typed << ": " << result.summary;
         EXPECT_EQ(result.translatableSummary.english(), result.summary) << c.typed;
@@ -228,15 +234,17 @@ TEST(ComparePayrolls, RefusesAThresholdItCannotUse) {
     const std::string notANumber =
         "The percentage above which a pay change is flagged is not a number. Enter a number such as 10 or 7.5.";
     const std::string negative =
-        "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, such as 10.";
+        "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, such as "
+        "10.";
     const std::string empty = "Enter the percentage above which a pay change is flagged, such as 10.";
     struct Case {
         const char* typed;
         std::string expected;
     };
     const Case cases[] = {
-        {"-3", negative}, {"-0.5", negative}, {"abc", notANumber}, {"5%5", notANumber}, {"inf", notANumber},
-        {"1e400", notANumber}, {"", empty}, {" \t", empty}, {"%", notANumber}, {"5.5", "no error"}, {"10", "no error"},
+        {"-3", negative},    {"-0.5", negative},    {"abc", notANumber}, {"5%5", notANumber},
+        {"inf", notANumber}, {"1e400", notANumber}, {"", empty},         {" \t", empty},
+        {"%", notANumber},   {"5.5", "no error"},   {"10", "no error"},
     };
     const TableMap tables = {{"prev", payroll({{"E1", "100"}})}, {"cur", payroll({{"E1", "100"}})}};
     for (const Case& c : cases) EXPECT_EQ(failureOf(tables, choices("bank", "", c.typed)), c.expected) << c.typed;
@@ -252,7 +260,8 @@ TEST(ComparePayrolls, RefusesAThresholdItCannotUse) {
 
 // What the check could not look at is said beside the summary, never as a finding.
 TEST(ComparePayrolls, NoticesSayWhatWasNotChecked) {
-    const Notice noBank{NoticeTopic::bankNotChecked, "",
+    const Notice noBank{NoticeTopic::bankNotChecked,
+                        "",
                         {"No bank account column is chosen, so changed bank accounts and bank accounts shared by "
                          "two people were not checked.",
                          {}}};
@@ -270,7 +279,10 @@ TEST(ComparePayrolls, NoticesSayWhatWasNotChecked) {
     const Case cases[] = {
         {"all checked", readable, readable, "bank", {}},
         {"no bank column", readable, readable, "", {noBank}},
-        {"one unreadable cell, current payroll", readable, {{"E1", "100"}, {"E2", "n/a"}}, "bank",
+        {"one unreadable cell, current payroll",
+         readable,
+         {{"E1", "100"}, {"E2", "n/a"}},
+         "bank",
          {unreadable("cur", "The gross pay in row {rows} of the current payroll could not be read and counts as 0.",
                      {{"rows", "3"}})}},
         {"empty and unreadable cells in both",
@@ -356,7 +368,7 @@ TEST(ComparePayrolls, BankAccountsCompareByTheirKey) {
 
 TEST(ComparePayrolls, SharedAccountsNameEveryOtherHolder) {
     const std::vector<Employee> staff = {
-        {"A", "1", "PK11 2222", "Ann"}, {"B", "1", "n/a", "Bo"},     {"C", "1", "pk-11-2222", "Cy"},
+        {"A", "1", "PK11 2222", "Ann"}, {"B", "1", "n/a", "Bo"},      {"C", "1", "pk-11-2222", "Cy"},
         {"D", "1", "-", "Di"},          {"E", "1", "PK112222", "Ed"}, {"F", "1", "abc12", "Fi"},
         {"G", "1", "ABC12", "Gu"},      {"H", "1", "", "Ho"},         {"I", "1", "", "Iv"},
         {"J", "1", "n/a", "Jo"},
@@ -366,15 +378,14 @@ TEST(ComparePayrolls, SharedAccountsNameEveryOtherHolder) {
     const auto sharedWith = [](const std::string& names) {
         return TemplatedText{"Bank account shared with {names}", {{"names", names}}};
     };
-    EXPECT_EQ(result.findings,
-              (std::vector<Finding>{
-                  {Severity::high, "A Ann: Bank account shared with C Cy, E Ed", "PK11 2222", "A Ann",
-                   sharedWith("C Cy, E Ed"), FindingKind::sharedAccount},
-                  {Severity::high, "C Cy: Bank account shared with A Ann, E Ed", "pk-11-2222", "C Cy",
-                   sharedWith("A Ann, E Ed"), FindingKind::sharedAccount},
-                  {Severity::high, "E Ed: Bank account shared with A Ann, C Cy", "PK112222", "E Ed",
-                   sharedWith("A Ann, C Cy"), FindingKind::sharedAccount},
-              }));
+    EXPECT_EQ(result.findings, (std::vector<Finding>{
+                                   {Severity::high, "A Ann: Bank account shared with C Cy, E Ed", "PK11 2222", "A Ann",
+                                    sharedWith("C Cy, E Ed"), FindingKind::sharedAccount},
+                                   {Severity::high, "C Cy: Bank account shared with A Ann, E Ed", "pk-11-2222", "C Cy",
+                                    sharedWith("A Ann, E Ed"), FindingKind::sharedAccount},
+                                   {Severity::high, "E Ed: Bank account shared with A Ann, C Cy", "PK112222", "E Ed",
+                                    sharedWith("A Ann, C Cy"), FindingKind::sharedAccount},
+                               }));
 }
 
 TEST(ComparePayrolls, SharedAccountTextNamesTwentyOthersAtMost) {
@@ -443,8 +454,8 @@ TEST(ComparePayrolls, PlaceholderAccountOfThousandsStaysSmall) {
 }
 
 TEST(ComparePayrolls, SharedGroupsFollowTheirFirstAppearance) {
-    const Table table = payroll({{"A", "1", "222222"}, {"B", "1", "111111"}, {"C", "1", "111111"},
-                                 {"D", "1", "222222"}});
+    const Table table =
+        payroll({{"A", "1", "222222"}, {"B", "1", "111111"}, {"C", "1", "111111"}, {"D", "1", "222222"}});
     EXPECT_EQ(titles(compare(table, table)),
               (std::vector<std::string>{"A: Bank account shared with D", "D: Bank account shared with A",
                                         "B: Bank account shared with C", "C: Bank account shared with B"}));
@@ -499,14 +510,22 @@ TEST(ComparePayrolls, RefusesInputsThatCannotBeCompared) {
         {"no current payroll", {{"prev", full}}, choices(), "Add the current payroll first."},
         {"no tables, no columns", {}, {}, "Add the previous payroll first."},
         {"no ID column", {{"prev", full}, {"cur", full}}, {{"gross", "gross"}}, "Choose the employee ID column."},
-        {"empty ID column", {{"prev", full}, {"cur", full}}, {{"id", ""}, {"gross", ""}},
+        {"empty ID column",
+         {{"prev", full}, {"cur", full}},
+         {{"id", ""}, {"gross", ""}},
          "Choose the employee ID column."},
         {"no gross column", {{"prev", full}, {"cur", full}}, {{"id", "id"}}, "Choose the gross pay column."},
-        {"current lacks gross", {{"prev", full}, {"cur", withHeaders({"id", "bank"})}}, choices(),
+        {"current lacks gross",
+         {{"prev", full}, {"cur", withHeaders({"id", "bank"})}},
+         choices(),
          "The current payroll has no \"gross\" column. Use the same column names in both files."},
-        {"current lacks ID and gross", {{"prev", full}, {"cur", withHeaders({"bank", "name"})}}, choices(),
+        {"current lacks ID and gross",
+         {{"prev", full}, {"cur", withHeaders({"bank", "name"})}},
+         choices(),
          "The current payroll has no \"id\" column. Use the same column names in both files."},
-        {"current lacks bank", {{"prev", full}, {"cur", withHeaders({"id", "gross"})}}, choices(),
+        {"current lacks bank",
+         {{"prev", full}, {"cur", withHeaders({"id", "gross"})}},
+         choices(),
          "The current payroll has no \"bank\" column. Use the same column names in both files."},
     };
     for (const Case& c : cases) EXPECT_EQ(failureOf(c.tables, c.values), c.expected) << c.name;
@@ -534,12 +553,16 @@ TEST(ComparePayrolls, RefusesGrossPayOutOfRange) {
     };
     const Case cases[] = {
         {"10^21 in the previous payroll", {{"E1", "100"}, {"E2", huge}}, {{"E1", "100"}}, refusal("previous", 2)},
-        {"totals that would overflow", {{"E1", "100"}}, {{"E1", nearLargest}, {"E2", nearLargest}},
+        {"totals that would overflow",
+         {{"E1", "100"}},
+         {{"E1", nearLargest}, {"E2", nearLargest}},
          refusal("current", 1)},
         {"negative", {{"E1", "100"}}, {{"E1", "100"}, {"E2", "(1000000000000000000000)"}}, refusal("current", 2)},
         {"previous first", {{"E1", tiny}}, {{"E1", huge}}, refusal("previous", 1)},
-        {"nearly 10^21 and 10^-21 pass", {{"E1", "0.000000000000000000001"}, {"E2", "-1"}},
-         {{"E1", "999,999,999,999,999,000,000"}, {"E2", "1"}}, "no error"},
+        {"nearly 10^21 and 10^-21 pass",
+         {{"E1", "0.000000000000000000001"}, {"E2", "-1"}},
+         {{"E1", "999,999,999,999,999,000,000"}, {"E2", "1"}},
+         "no error"},
         {"zeros and unreadable cells pass", {{"E1", "0"}, {"E2", "(0)"}}, {{"E1", "n/a"}, {"E2", ""}}, "no error"},
     };
     for (const Case& c : cases) {

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compare/amounts.h"
@@ -124,8 +124,8 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
     for (std::size_t i = 0; i < before.ids.size(); ++i) {
         if (stayed[i]) continue;
         changes.record(FindingKind::departed, labelOf(before.ids[i], previous, before.rows[i]),
-                       {"No longer on payroll", {}},
-                       formatAmount(grossOf(previous, before.rows[i], inputs.grossKey)), "", Severity::low);
+                       {"No longer on payroll", {}}, formatAmount(grossOf(previous, before.rows[i], inputs.grossKey)),
+                       "", Severity::low);
     }
 
     std::vector<std::string> accountKeys;
@@ -151,8 +151,7 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
             const std::string_view currentAccount = current.row(currentRow).cellText(inputs.bankKey);
             if (normalizeHeader(previousAccount) != accountKeys[i]) {
                 changes.record(FindingKind::bankChanged, currentLabels[i], {"Bank account changed", {}},
-                               std::string(previousAccount),
-                               std::string(currentAccount), Severity::high);
+                               std::string(previousAccount), std::string(currentAccount), Severity::high);
             }
         }
     }
@@ -178,7 +177,8 @@ ResultRecord compareByReference(const TableMap& tables, const ValueMap& values) 
         }
     }
 
-    ResultRecord result = std::move(changes).finish(now.ids.size(), previousTotal, currentTotal, inputs.thresholdPercent);
+    ResultRecord result =
+        std::move(changes).finish(now.ids.size(), previousTotal, currentTotal, inputs.thresholdPercent);
     if (!checkBanks) result.notices.push_back(bankNotCheckedNotice());
     for (const auto& [slot, table] : {std::pair<std::string, const Table*>{"prev", &previous}, {"cur", &current}}) {
         std::vector<std::size_t> unreadable;

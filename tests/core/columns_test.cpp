@@ -51,8 +51,8 @@ TEST(NormalizeHeader, TrimsLowerCasesAndKeepsLettersAndDigits) {
 }
 
 TEST(OrderHeaderKeys, PutsIndexLikeKeysFirstByValue) {
-    const std::vector<std::string> keys = {"name", "10", "2", "01", "0", "4294967294", "4294967295", "12345678901",
-                                           "id"};
+    const std::vector<std::string> keys = {"name",       "10",         "2",           "01", "0",
+                                           "4294967294", "4294967295", "12345678901", "id"};
     const std::vector<std::string> expected = {"0",  "2",          "10",          "4294967294", "name",
                                                "01", "4294967295", "12345678901", "id"};
     EXPECT_EQ(orderHeaderKeys(keys), expected);

@@ -116,11 +116,10 @@ TEST(PayrollTool, SamplesLoadAndChooseTheirColumns) {
     ValueMap values;
     for (const FieldDescriptor& field : tool.fields) values[field.id] = field.defaultValue;
     autoSelectColumns(tool, tables, values);
-    EXPECT_EQ(values, (ValueMap{{"id", "employee"},
-                                {"gross", "gross"},
-                                {"bank", "bankaccount"},
-                                {"name", "name"},
-                                {"change", "10"}}));
+    EXPECT_EQ(
+        values,
+        (ValueMap{
+            {"id", "employee"}, {"gross", "gross"}, {"bank", "bankaccount"}, {"name", "name"}, {"change", "10"}}));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ TEST(Utf8FromUtf16, ConvertsValidTextAndEmptiesInvalidText) {
     };
     const Case cases[] = {
         {"ASCII", u"payroll.csv", "payroll.csv"},
-        {"two-byte letters", u"Mäßig", "M\xC3\xA4\xC3\x9F" "ig"},
+        {"two-byte letters", u"Mäßig",
+         "M\xC3\xA4\xC3\x9F"
+         "ig"},
         {"three-byte script", u"العربية", "العربية"},
         {"surrogate pair", u"\U0001F600", "\xF0\x9F\x98\x80"},
         {"highest code point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},

@@ -59,9 +59,8 @@ TEST(HostResources, IconGroup101HoldsSevenSizesAt32BitsPerPixel) {
 
 TEST(HostResources, ManifestRunsAsInvokerPerMonitorAwareOnWindows10) {
     const std::string_view manifest = resourceBytes(RT_MANIFEST, 1);
-    for (const std::string_view piece :
-         {std::string_view("level=\"asInvoker\""), std::string_view("PerMonitorV2"),
-          std::string_view("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")}) {
+    for (const std::string_view piece : {std::string_view("level=\"asInvoker\""), std::string_view("PerMonitorV2"),
+                                         std::string_view("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")}) {
         EXPECT_NE(manifest.find(piece), std::string_view::npos) << piece << " in:\n" << manifest;
     }
 }
@@ -83,9 +82,8 @@ TEST(HostResources, VersionResourceNamesTheProductAndItsVersion) {
     EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
 
     const std::pair<const wchar_t*, const wchar_t*> strings[] = {
-        {L"CompanyName", L"Orlenwick"},        {L"FileDescription", L"Quenmoor by Orlenwick"},
-        {L"FileVersion", L"1.0.3+4"},          {L"InternalName", L"quenmoor"},
-        {L"OriginalFilename", L"quenmoor.exe"}, {L"ProductName", L"Quenmoor"},
+        {L"CompanyName", L"Orlenwick"},  {L"FileDescription", L"Quenmoor by Orlenwick"}, {L"FileVersion", L"1.0.3+4"},
+        {L"InternalName", L"quenmoor"},  {L"OriginalFilename", L"quenmoor.exe"},         {L"ProductName", L"Quenmoor"},
         {L"ProductVersion", L"1.0.3+4"},
     };
     for (const auto& [key, expected] : strings) {

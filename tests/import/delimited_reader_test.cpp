@@ -44,14 +44,16 @@ const std::vector<ReadCase>& readCases() {
         {"CRLF line ends", "a,b\r\n1,2\r\n", "source: pay.csv\nsheet: (none)\nlabels: a|b\nkeys: a|b\nrow: 1|2\n"},
         {"semicolons", "name;amount\nAnn;1,5\n",
          "source: pay.csv\nsheet: (none)\nlabels: name|amount\nkeys: name|amount\nrow: Ann|1,5\n"},
-        {"comma wins the tie", "a;b,c\n1;2,3\n", "source: pay.csv\nsheet: (none)\nlabels: a;b|c\nkeys: ab|c\nrow: 1;2|3\n"},
+        {"comma wins the tie", "a;b,c\n1;2,3\n",
+         "source: pay.csv\nsheet: (none)\nlabels: a;b|c\nkeys: ab|c\nrow: 1;2|3\n"},
         {"one column without delimiters", "Name\nAnn Lee\n",
          "source: pay.csv\nsheet: (none)\nlabels: Name\nkeys: name\nrow: Ann Lee\n"},
         {"cells trimmed of no-break spaces and a carriage return", "id,pay,note\n1\r,\u00a0100\u00a0,x\r\n",
          "source: pay.csv\nsheet: (none)\nlabels: id|pay|note\nkeys: id|pay|note\nrow: 1|100|x\n"},
         {"quotes and line feeds inside them", "id,note\n1,\"x,\"\"y\"\"\"\n2,\"two\nlines\"\n",
          "source: pay.csv\nsheet: (none)\nlabels: id|note\nkeys: id|note\nrow: 1|x,\"y\"\nrow: 2|two\nlines\n"},
-        {"quotes removed in place, mid-field and doubled", "id,note,x\r\n1,\"a \"\"b\"\" c\"d,\"e\"\r\n"
+        {"quotes removed in place, mid-field and doubled",
+         "id,note,x\r\n1,\"a \"\"b\"\" c\"d,\"e\"\r\n"
          "2,pre\"quoted, part\"post,\"z\"\"\"\r\n3,\"\",\" \"\r\n",
          "source: pay.csv\nsheet: (none)\nlabels: id|note|x\nkeys: id|note|x\n"
          "row: 1|a \"b\" cd|e\nrow: 2|prequoted, partpost|z\"\nrow: 3||\n"},
@@ -131,9 +133,12 @@ TEST(ReadDelimitedTable, RefusesHeadersWiderThanAWorksheetAndReadsWideRowsAtTheC
     };
     for (const Case& c : cases) {
         const std::string table = readPictured(c.text);
-        EXPECT_EQ(table.starts_with("error") ? table : table.substr(table.rfind("row: ")), c.table) << "case: " << c.name;
+        EXPECT_EQ(table.starts_with("error") ? table : table.substr(table.rfind("row: ")), c.table)
+            << "case: " << c.name;
     }
-    EXPECT_EQ(testing::importSentence([] { (void)buildTable({std::vector<std::string>(16385, "c"), {"1"}}, "f.csv", std::nullopt); }),
+    EXPECT_EQ(testing::importSentence([] {
+                  (void)buildTable({std::vector<std::string>(16385, "c"), {"1"}}, "f.csv", std::nullopt);
+              }),
               "The file has more than 16384 columns.");
 }
 
@@ -163,8 +168,10 @@ TEST(ReadDelimitedTable, AcceptsTheHeaderAnd200000DataRowsAndNoMore) {
     };
     for (const Case& c : cases) {
         if (c.dataRows == 0) {
-            EXPECT_EQ(testing::importSentence([&] { (void)readDelimitedTable(c.text, "f.csv"); }), tooMany) << "case: " << c.name;
-            EXPECT_EQ(testing::importSentence([&] { (void)parseDelimitedRows(c.text); }), tooMany) << "case: " << c.name;
+            EXPECT_EQ(testing::importSentence([&] { (void)readDelimitedTable(c.text, "f.csv"); }), tooMany)
+                << "case: " << c.name;
+            EXPECT_EQ(testing::importSentence([&] { (void)parseDelimitedRows(c.text); }), tooMany)
+                << "case: " << c.name;
             continue;
         }
         const Table table = readDelimitedTable(c.text, "f.csv");

@@ -26,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 5> kWorkbookParts = {
-    "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml", "xl/styles.xml",
-    "xl/worksheets/sheet1.xml"};
+constexpr std::array<std::string_view, 5> kWorkbookParts = {"xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                                            "xl/sharedStrings.xml", "xl/styles.xml",
+                                                            "xl/worksheets/sheet1.xml"};
 
 // What each fuzz target does with its input, by the name of its folder.
 const std::map<std::string, std::function<void(std::string_view)>, std::less<>>& readers() {
@@ -82,7 +82,8 @@ TEST_P(FuzzRegression, GivesTableOrImportError) {
 // One test per input, named after its folder and file: "workbook_empty_worksheet_entry_xlsx".
 std::string testName(const ::testing::TestParamInfo<fs::path>& info) {
     std::string name = info.param.parent_path().filename().string() + "_" + info.param.filename().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

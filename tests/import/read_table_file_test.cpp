@@ -74,8 +74,10 @@ TEST(ReadTableFile, ChoosesTheReaderByNameAndSignature) {
         {"workbook named .xls", kWorkbook, "data.xls", "data.xls [Data]\nid\n7\n"},
         {"workbook named .csv", kWorkbook, "data.csv", "data.csv [Data]\nid\n7\n"},
         {"empty archive by signature", emptyZip, "x.txt", "error: The XLSX file is missing xl/workbook.xml."},
-        {"old binary workbook", oldXls, "data.xls", "error: Old .xls files are not supported. Save the file as .xlsx or .csv."},
-        {"old binary workbook, upper case", oldXls, "DATA.XLS", "error: Old .xls files are not supported. Save the file as .xlsx or .csv."},
+        {"old binary workbook", oldXls, "data.xls",
+         "error: Old .xls files are not supported. Save the file as .xlsx or .csv."},
+        {"old binary workbook, upper case", oldXls, "DATA.XLS",
+         "error: Old .xls files are not supported. Save the file as .xlsx or .csv."},
         {"text named .xlsx", kCsv, "data.xlsx", "error: This XLSX file is not a valid ZIP-based workbook."},
         {"text that begins with PK", "PK_ID,Name\n1,Ann\n", "ids.csv", "ids.csv [-]\nPK_ID|Name\n1|Ann\n"},
         {"four bytes PK,x", "PK,x", "a.csv", "error: The file needs a header row and at least one data row."},
@@ -105,7 +107,9 @@ TEST(ReadTableFile, RefusesPasswordProtectedWorkbooks) {
         {"protected, named .xls", encrypted, "pay.xls", protectedSentence},
         {"protected, named .csv", encrypted, "pay.csv", protectedSentence},
         {"directory over two sectors",
-         compoundFile({"\x06" "DataSpaces", "Version", "DataSpaceMap", "EncryptionInfo", "EncryptedPackage"}),
+         compoundFile({"\x06"
+                       "DataSpaces",
+                       "Version", "DataSpaceMap", "EncryptionInfo", "EncryptedPackage"}),
          "pay.xlsx", protectedSentence},
         {"old binary workbook", compoundFile({"Workbook", "\x05SummaryInformation"}), "pay.xls", oldXlsSentence},
         {"only one of the two streams", compoundFile({"EncryptionInfo"}), "pay.xls", oldXlsSentence},
@@ -124,7 +128,8 @@ TEST(ReadTableFile, RefusesInputOverTheLimitOnly) {
     atLimit.resize(picked, ' ');
     EXPECT_EQ(readPictured(atLimit, "big.csv", picked), "big.csv [-]\nid|name\n7|Ann\n");
     EXPECT_EQ(readPictured(atLimit + " ", "big.csv", picked), "error: The file is larger than 20 MB.");
-    EXPECT_EQ(readPictured(std::string(kDefaultFileSizeLimit + 1, 'x'), "big.xlsx"), "error: The file is larger than 15 MB.");
+    EXPECT_EQ(readPictured(std::string(kDefaultFileSizeLimit + 1, 'x'), "big.xlsx"),
+              "error: The file is larger than 15 MB.");
     EXPECT_EQ(readPictured(kCsv, "small.csv", kCsv.size()), "small.csv [-]\nid|name\n7|Ann\n");
     EXPECT_EQ(readPictured(kCsv, "small.csv", kCsv.size() - 1), "error: The file is larger than 0 MB.");
 }

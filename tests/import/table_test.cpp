@@ -31,12 +31,12 @@ TEST(BuildTable, RefusesFewerThanTwoNonBlankRows) {
 
 TEST(BuildTable, TrimsCellsDropsBlankRowsAndFitsRowsToTheHeader) {
     const Rows rows = {
-        {" ", ""},                         // blank before the header: dropped
+        {" ", ""},  // blank before the header: dropped
         {" Employee ID ", "Gross\u00a0", ""},
         {"E1", " 100 ", "x"},
-        {"", "\t"},                        // blank: dropped
-        {"E2"},                            // fewer cells than the header
-        {"", "", "", "beyond"},            // only content past the header: kept, all empty
+        {"", "\t"},              // blank: dropped
+        {"E2"},                  // fewer cells than the header
+        {"", "", "", "beyond"},  // only content past the header: kept, all empty
         {"E3", "300", "y", "dropped"},
     };
     const Table table = buildTable(rows, "pay.xlsx", "Sheet 1");
@@ -108,7 +108,10 @@ TEST(TableBuilder, MostlyEmptyRowsReadTheSameAndCostOnlyTheirFilledCells) {
     ASSERT_EQ(table.rowCount(), 4u);
     for (std::size_t column = 0; column < width; ++column) {
         EXPECT_EQ(table.row(0).cell(column), column == width - 1 ? "far" : "") << "column " << column;
-        const std::string_view expected = column == 0 ? "first" : column == 1500 ? "middle" : column == 2998 ? "near" : "";
+        const std::string_view expected = column == 0      ? "first"
+                                          : column == 1500 ? "middle"
+                                          : column == 2998 ? "near"
+                                                           : "";
         EXPECT_EQ(table.row(1).cell(column), expected) << "column " << column;
         EXPECT_EQ(table.row(2).cell(column), std::to_string(column)) << "column " << column;
     }
@@ -123,12 +126,12 @@ TEST(TableBuilder, PlacedRowsBuildTheSameTableAsTheirFields) {
     // Each row as placed cells; the fields are columns 0 to the last cell's, the others empty.
     using Placed = std::vector<std::pair<std::size_t, std::string>>;
     const std::vector<Placed> rows = {
-        {{0, " "}},                                        // blank: dropped
-        {{0, "id"}, {2, "pay"}, {9, " note "}},            // header, gaps filled with empty labels
-        {{0, "E1"}, {9, "far"}},                           // mostly empty
-        {{0, "E2"}, {1, "x"}, {2, "20"}},                  // dense
-        {{3, " "}, {8, "\t"}},                            // blank cells only: dropped
-        {{4, "  "}, {40, "past the header"}},              // only text past the header: kept, empty
+        {{0, " "}},                              // blank: dropped
+        {{0, "id"}, {2, "pay"}, {9, " note "}},  // header, gaps filled with empty labels
+        {{0, "E1"}, {9, "far"}},                 // mostly empty
+        {{0, "E2"}, {1, "x"}, {2, "20"}},        // dense
+        {{3, " "}, {8, "\t"}},                   // blank cells only: dropped
+        {{4, "  "}, {40, "past the header"}},    // only text past the header: kept, empty
         {{1, "\u00a0"}, {7, "seven"}},
     };
     TableBuilder placedBuilder("f.xlsx", "S");
@@ -138,7 +141,8 @@ TEST(TableBuilder, PlacedRowsBuildTheSameTableAsTheirFields) {
         std::vector<std::string> fields;
         for (const auto& [column, text] : row) {
             std::string& store = placedBuilder.textStore();
-            cells.push_back({column, {static_cast<std::uint32_t>(store.size()), static_cast<std::uint32_t>(text.size())}});
+            cells.push_back({column,
+                             {static_cast<std::uint32_t>(store.size()), static_cast<std::uint32_t>(text.size())}});
             store.append(text);
             fields.resize(column + 1);
             fields[column] = text;

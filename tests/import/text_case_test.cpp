@@ -17,7 +17,11 @@ TEST(LowerCase, MapsEveryCharacterAndKeepsMalformedBytes) {
         {"Cyrillic", "\u0418\u041c\u042f", "\u0438\u043c\u044f"},
         {"dotted capital I becomes i and a combining dot", "\u0130D", "i\u0307d"},
         {"Kelvin sign becomes an ASCII k", "\u212a", "k"},
-        {"malformed bytes pass unchanged", "A\xff" "B\xc3", "a\xff" "b\xc3"},
+        {"malformed bytes pass unchanged",
+         "A\xff"
+         "B\xc3",
+         "a\xff"
+         "b\xc3"},
         {"empty", "", ""},
     };
     for (const Case& c : cases) {

@@ -47,21 +47,34 @@ TEST(SerialToDateText, CountsDaysInUtcFromTheDateSystemStart) {
 
 TEST(DateFormats, KnowBuiltInAndCustomDateCodes) {
     for (const std::int64_t id : {14, 22, 27, 36, 45, 47, 50, 58}) EXPECT_TRUE(isBuiltInDateFormat(id)) << id;
-    for (const std::int64_t id : {0, 2, 13, 23, 26, 37, 44, 48, 49, 59, 164}) EXPECT_FALSE(isBuiltInDateFormat(id)) << id;
+    for (const std::int64_t id : {0, 2, 13, 23, 26, 37, 44, 48, 49, 59, 164})
+        EXPECT_FALSE(isBuiltInDateFormat(id)) << id;
 
     const std::pair<const char*, bool> codes[] = {
-        {"yyyy-mm-dd", true}, {"DD.MM.YYYY", true}, {"mm:ss", true}, {"[h]:mm", true}, {"h:mm AM/PM", true},
-        {"[$-409]d-mmm", true}, {"General", false}, {"[Red]#,##0", false}, {"[h]", false}, {"0.00\"h\"", false},
-        {"0.00\\h", false}, {"#,##0 \"days\"", false}, {"\"unclo", false}, {"\"unclo s", true}, {"[unclosed s", true},
-        {"0\\", false}, {"", false}, {"@", false}, {"0.00E+00", false}, {"\\\"s\"", false},
+        {"yyyy-mm-dd", true}, {"DD.MM.YYYY", true},   {"mm:ss", true},       {"[h]:mm", true},
+        {"h:mm AM/PM", true}, {"[$-409]d-mmm", true}, {"General", false},    {"[Red]#,##0", false},
+        {"[h]", false},       {"0.00\"h\"", false},   {"0.00\\h", false},    {"#,##0 \"days\"", false},
+        {"\"unclo", false},   {"\"unclo s", true},    {"[unclosed s", true}, {"0\\", false},
+        {"", false},          {"@", false},           {"0.00E+00", false},   {"\\\"s\"", false},
     };
     for (const auto& [code, isDate] : codes) EXPECT_EQ(isDateFormatCode(code), isDate) << code;
 }
 
 TEST(ColumnIndexOf, ReadsTheLeadingLetters) {
     const std::pair<const char*, std::int64_t> cases[] = {
-        {"A1", 0}, {"Z9", 25}, {"AA3", 26}, {"XFD1", 16383}, {"XFE1", 16384}, {"xfd1", 16383}, {"B", 1},
-        {"1", -1}, {"", -1}, {"$A$1", -1}, {"BGQCV1", 1048575}, {"BGQCW1", 1048576}, {"ZZZZZZZZZZZZZZZZ1", 1048576},
+        {"A1", 0},
+        {"Z9", 25},
+        {"AA3", 26},
+        {"XFD1", 16383},
+        {"XFE1", 16384},
+        {"xfd1", 16383},
+        {"B", 1},
+        {"1", -1},
+        {"", -1},
+        {"$A$1", -1},
+        {"BGQCV1", 1048575},
+        {"BGQCW1", 1048576},
+        {"ZZZZZZZZZZZZZZZZ1", 1048576},
     };
     for (const auto& [reference, column] : cases) EXPECT_EQ(columnIndexOf(reference), column) << reference;
 }

@@ -39,28 +39,34 @@ struct Expected {
 
 TEST(WorkbookFixtures, ReadAsTheProgramsWroteThem) {
     const std::vector<Expected> fixtures = {
-        {"libreoffice.xlsx", "Payroll", 28,
+        {"libreoffice.xlsx",
+         "Payroll",
+         28,
          {{"0", "Employee ID"}, {"7", ""}, {"27", "Far column"}},
          {{"employeeid", "E001|E002|E003"},
           {"name", "Ann Lee|Bo Berg|O'Neil & Sons <Ltd>"},  // rich text runs joined
           {"start", "2023-03-15|2024-02-29|"},              // yyyy\-mm\-dd and dd\.mm\.yyyy
           {"paid", "TRUE|FALSE|"},
           {"gross", "1234.5|2000|-0.5"},
-          {"bonus", "123.45|200|"},                         // cached formula values
-          {"check", "|1899-12-30|"},                        // an error, then a time of day
+          {"bonus", "123.45|200|"},   // cached formula values
+          {"check", "|1899-12-30|"},  // an error, then a time of day
           {"column8", "||"},
           {"farcolumn", "far 1||far 3"}}},
-        {"openpyxl.xlsx", "Payroll 1904", 27,
+        {"openpyxl.xlsx",
+         "Payroll 1904",
+         27,
          {{"0", "Employee ID"}, {"26", "Far"}},
          {{"employeeid", "E001|E002|E003"},
           {"name", "Ann Lee|Bo Berg|\u00dcn\u00efc\u00f6d\u00e9 & <Co>"},
           {"start", "2023-03-15|2023-03-15|"},  // 1904 date system
           {"active", "TRUE|FALSE|"},
           {"gross", "1234.5|0.3|1e-07"},
-          {"double", "||"},                      // formulas without cached values
-          {"status", "||"},                      // #N/A
+          {"double", "||"},  // formulas without cached values
+          {"status", "||"},  // #N/A
           {"far", "x||"}}},
-        {"sheetjs.xlsx", "Hidden Payroll", 29,
+        {"sheetjs.xlsx",
+         "Hidden Payroll",
+         29,
          {{"0", "Employee ID"}, {"28", "Far"}},
          {{"employeeid", "E001|E002|E003"},
           {"name", "Ann Lee|Bo Berg|Ann Lee"},

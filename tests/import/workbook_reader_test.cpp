@@ -52,20 +52,23 @@ void expectCases(const std::vector<WorkbookCase>& cases) {
 const std::string kSheetTwo = worksheetXml(row(text("A1", "two")) + row(text("A2", "2")));
 
 TEST(WorkbookReader, FindsTheFirstWorksheet) {
-    const std::string twoSheets =
-        workbookXml(R"(<sheet name="Hidden" state="hidden" sheetId="1" r:id="rId7"/><sheet name="Shown" r:id="rId1"/>)");
+    const std::string twoSheets = workbookXml(
+        R"(<sheet name="Hidden" state="hidden" sheetId="1" r:id="rId7"/><sheet name="Shown" r:id="rId1"/>)");
     const std::string sheetOneRows = kHeader + row(text("A2", "1"));
     expectCases({
         {"hidden first sheet is read",
-         book(sheetOneRows, {{"xl/workbook.xml", twoSheets},
-                             {"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
-                                                                    R"(<Relationship Id="rId7" Target="worksheets/data.xml"/>)")},
-                             {"xl/worksheets/data.xml", kSheetTwo}}),
+         book(sheetOneRows,
+              {{"xl/workbook.xml", twoSheets},
+               {"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
+                                                      R"(<Relationship Id="rId7" Target="worksheets/data.xml"/>)")},
+               {"xl/worksheets/data.xml", kSheetTwo}}),
          "[Hidden]\ntwo\n2\n"},
         {"no relationships part: sheet1.xml",
-         book(sheetOneRows, {{"xl/_rels/workbook.xml.rels", ""}, {"xl/worksheets/data.xml", kSheetTwo}}), "[Data]\na|b|c\n1||\n"},
+         book(sheetOneRows, {{"xl/_rels/workbook.xml.rels", ""}, {"xl/worksheets/data.xml", kSheetTwo}}),
+         "[Data]\na|b|c\n1||\n"},
         {"unknown relationship id: sheet1.xml",
-         book(sheetOneRows, {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId2" Target="worksheets/data.xml"/>)")}}),
+         book(sheetOneRows,
+              {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId2" Target="worksheets/data.xml"/>)")}}),
          "[Data]\na|b|c\n1||\n"},
         {"empty target: sheet1.xml",
          book(sheetOneRows, {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target=""/>)")}}),
@@ -79,19 +82,24 @@ TEST(WorkbookReader, FindsTheFirstWorksheet) {
                    {"xl/worksheets/data.xml", kSheetTwo}}),
          "[Data]\ntwo\n2\n"},
         {"absolute target",
-         book("", {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target="/xl/worksheets/data.xml"/>)")},
-                   {"xl/worksheets/data.xml", kSheetTwo}}),
+         book("",
+              {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target="/xl/worksheets/data.xml"/>)")},
+               {"xl/worksheets/data.xml", kSheetTwo}}),
          "[Data]\ntwo\n2\n"},
         {"prefixed sheet and relationship elements, first Id match wins",
-         book("", {{"xl/workbook.xml", R"(<x:workbook xmlns:x="urn:x" xmlns:rel="urn:r"><x:sheets><x:sheet name="P" rel:id="A"/></x:sheets></x:workbook>)"},
-                   {"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="A" Target="../xl/worksheets/data.xml"/>)"
-                                                          R"(<Relationship Id="A" Target="worksheets/sheet1.xml"/>)")},
-                   {"xl/worksheets/data.xml", kSheetTwo}}),
+         book(
+             "",
+             {{"xl/workbook.xml",
+               R"(<x:workbook xmlns:x="urn:x" xmlns:rel="urn:r"><x:sheets><x:sheet name="P" rel:id="A"/></x:sheets></x:workbook>)"},
+              {"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="A" Target="../xl/worksheets/data.xml"/>)"
+                                                     R"(<Relationship Id="A" Target="worksheets/sheet1.xml"/>)")},
+              {"xl/worksheets/data.xml", kSheetTwo}}),
          "[P]\ntwo\n2\n"},
         {"sheet without a name", book(sheetOneRows, {{"xl/workbook.xml", workbookXml(R"(<sheet r:id="rId1"/>)")}}),
          "[Sheet1]\na|b|c\n1||\n"},
         {"missing worksheet",
-         book("", {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target="worksheets/data.xml"/>)")}}),
+         book("",
+              {{"xl/_rels/workbook.xml.rels", relsXml(R"(<Relationship Id="rId1" Target="worksheets/data.xml"/>)")}}),
          "error: The XLSX file is missing xl/worksheets/data.xml."},
         {"missing default worksheet", book("", {{"xl/worksheets/sheet1.xml", ""}, {"xl/_rels/workbook.xml.rels", ""}}),
          "error: The XLSX file is missing xl/worksheets/sheet1.xml."},
@@ -111,7 +119,8 @@ TEST(WorkbookReader, PlacesCellsByTheirColumnLetters) {
     EXPECT_EQ(wide.row(0).cell(16383), "far");
 
     expectCases({
-        {"gap between A1 and C1", book(row(text("A1", "x") + text("C1", "y")) + row(text("A2", "1"))), "[Data]\nx||y\n1||\n"},
+        {"gap between A1 and C1", book(row(text("A1", "x") + text("C1", "y")) + row(text("A2", "1"))),
+         "[Data]\nx||y\n1||\n"},
         {"cells without r follow on",
          book(kHeader + "<row>" + text("B2", "1") + "<c t=\"inlineStr\"><is><t>2</t></is></c><c><v>3</v></c></row>" +
               row("<c><v>x</v></c><c><v>y</v></c>")),
@@ -119,46 +128,56 @@ TEST(WorkbookReader, PlacesCellsByTheirColumnLetters) {
         {"reference without letters keeps the running position",
          book(kHeader + row(value("B2", "1") + value("7", "2") + value("", "3"))), "[Data]\na|b|c\n|1|2\n"},
         {"a later cell at the same position replaces it",
-         book(kHeader + row(value("C2", "1") + value("A2", "2") + value("C2", "3") + value("A2", ""))), "[Data]\na|b|c\n||3\n"},
+         book(kHeader + row(value("C2", "1") + value("A2", "2") + value("C2", "3") + value("A2", ""))),
+         "[Data]\na|b|c\n||3\n"},
         {"lower-case references", book(kHeader + row(value("b2", "1"))), "[Data]\na|b|c\n|1|\n"},
-        {"cells past the header are dropped", book(kHeader + row(value("A2", "1") + value("E2", "5"))), "[Data]\na|b|c\n1||\n"},
+        {"cells past the header are dropped", book(kHeader + row(value("A2", "1") + value("E2", "5"))),
+         "[Data]\na|b|c\n1||\n"},
         {"a row whose text lies past the header stays", book(kHeader + row(value("E2", "5"))), "[Data]\na|b|c\n||\n"},
         {"blank rows vanish, also before the header",
-         book(row(value("A1", " ")) + row("") + "<row/>" + row(text("B3", "\xC2\xA0")) + kHeader + row(value("A5", "1")) +
-              row(text("C6", "  "))),
+         book(row(value("A1", " ")) + row("") + "<row/>" + row(text("B3", "\xC2\xA0")) + kHeader +
+              row(value("A5", "1")) + row(text("C6", "  "))),
          "[Data]\na|b|c\n1||\n"},
         {"rows are taken in document order, numbers ignored",
-         book("<row r=\"9\">" + text("A9", "h") + "</row><row r=\"2\">" + value("A2", "1") + "</row>"), "[Data]\nh\n1\n"},
+         book("<row r=\"9\">" + text("A9", "h") + "</row><row r=\"2\">" + value("A2", "1") + "</row>"),
+         "[Data]\nh\n1\n"},
     });
 }
 
 TEST(WorkbookReader, ReadsEachKindOfCell) {
-    const Parts strings = {{"xl/sharedStrings.xml", "<sst><si><t>zero</t></si><si><t>one</t></si><si><t>two</t></si>"
-                                                    "<si><t>three</t></si><si><r><t>Ann</t></r><r><t> Lee</t></r>"
-                                                    "<rPh><t>ph</t></rPh></si></sst>"}};
+    const Parts strings = {{"xl/sharedStrings.xml",
+                            "<sst><si><t>zero</t></si><si><t>one</t></si><si><t>two</t></si>"
+                            "<si><t>three</t></si><si><r><t>Ann</t></r><r><t> Lee</t></r>"
+                            "<rPh><t>ph</t></rPh></si></sst>"}};
     const std::string header = row(text("A1", "v"));
     const auto single = [&](std::string cell) { return book(header + row(cell), strings); };
     expectCases({
         {"shared string", single(value("A2", "2", " t=\"s\"")), "[Data]\nv\ntwo\n"},
         {"shared string index with white space", single(value("A2", " 3\n", " t=\"s\"")), "[Data]\nv\nthree\n"},
         {"rich text and phonetic runs joined", single(value("A2", "4", " t=\"s\"")), "[Data]\nv\nAnn Leeph\n"},
-        {"shared string index out of range", book(header + row(value("A2", "7", " t=\"s\"")) + row(value("A3", "x")), strings),
+        {"shared string index out of range",
+         book(header + row(value("A2", "7", " t=\"s\"")) + row(value("A3", "x")), strings), "[Data]\nv\nx\n"},
+        {"negative and non-integer indices",
+         book(header + row(value("A2", "-1", " t=\"s\"") + value("A2", "1.0", " t=\"s\"")) + row(value("A3", "x")),
+              strings),
          "[Data]\nv\nx\n"},
-        {"negative and non-integer indices", book(header + row(value("A2", "-1", " t=\"s\"") + value("A2", "1.0", " t=\"s\"")) +
-                                                       row(value("A3", "x")), strings),
+        {"no shared strings part", book(header + row(value("A2", "0", " t=\"s\"")) + row(value("A3", "x"))),
          "[Data]\nv\nx\n"},
-        {"no shared strings part", book(header + row(value("A2", "0", " t=\"s\"")) + row(value("A3", "x"))), "[Data]\nv\nx\n"},
-        {"inline string with runs", single(R"(<c r="A2" t="inlineStr"><is><r><t>a</t></r><r><t xml:space="preserve"> b</t></r></is></c>)"),
+        {"inline string with runs",
+         single(R"(<c r="A2" t="inlineStr"><is><r><t>a</t></r><r><t xml:space="preserve"> b</t></r></is></c>)"),
          "[Data]\nv\na b\n"},
         {"boolean 1", single(value("A2", "1", " t=\"b\"")), "[Data]\nv\nTRUE\n"},
         {"boolean 0", single(value("A2", "0", " t=\"b\"")), "[Data]\nv\nFALSE\n"},
         {"boolean without value", single(R"(<c r="A2" t="b"/>)"), "[Data]\nv\nFALSE\n"},
-        {"error cell is empty", book(header + row(value("A2", "#DIV/0!", " t=\"e\"")) + row(value("A3", "x"))), "[Data]\nv\nx\n"},
+        {"error cell is empty", book(header + row(value("A2", "#DIV/0!", " t=\"e\"")) + row(value("A3", "x"))),
+         "[Data]\nv\nx\n"},
         {"formula with cached value", single(R"(<c r="A2"><f>1+1</f><v>2</v></c>)"), "[Data]\nv\n2\n"},
         {"formula string", single(R"(<c r="A2" t="str"><f>A1&amp;"!"</f><v>v!</v></c>)"), "[Data]\nv\nv!\n"},
         {"numbers stay as written", book(header + row(value("A2", "1E-3")) + row(value("A3", "0.30000000000000004"))),
          "[Data]\nv\n1E-3\n0.30000000000000004\n"},
-        {"references decoded", single(value("A2", "a&amp;b &lt;&#233;&#x41;&gt;")), "[Data]\nv\na&b <\xC3\xA9" "A>\n"},
+        {"references decoded", single(value("A2", "a&amp;b &lt;&#233;&#x41;&gt;")),
+         "[Data]\nv\na&b <\xC3\xA9"
+         "A>\n"},
         {"CDATA kept", single("<c r=\"A2\"><v><![CDATA[<12>]]></v></c>"), "[Data]\nv\n<12>\n"},
         {"malformed UTF-8 replaced", single(value("A2", "caf\xE9")), "[Data]\nv\ncaf\xEF\xBF\xBD\n"},
         {"first v element only", single(R"(<c r="A2"><v>1</v><v>2</v></c>)"), "[Data]\nv\n1\n"},
@@ -168,8 +187,10 @@ TEST(WorkbookReader, ReadsEachKindOfCell) {
 TEST(WorkbookReader, WritesDateSerialsUnderDateFormatsAsDates) {
     // Cell formats: 0 general, 1 built-in date 14, 2 two decimals, then the custom codes.
     const std::vector<std::pair<std::string, bool>> codes = {
-        {"yyyy-mm-dd", true}, {"DD.MM.YYYY", true}, {"mm:ss", true}, {"[h]:mm", true}, {"h:mm", true},
-        {"General", false}, {"[Red]#,##0", false}, {"[h]", false}, {"0.00&quot;h&quot;", false}, {"0.00\\h", false},
+        {"yyyy-mm-dd", true},  {"DD.MM.YYYY", true}, {"mm:ss", true},
+        {"[h]:mm", true},      {"h:mm", true},       {"General", false},
+        {"[Red]#,##0", false}, {"[h]", false},       {"0.00&quot;h&quot;", false},
+        {"0.00\\h", false},
     };
     std::map<int, std::string> custom;
     std::vector<int> formats = {0, 14, 2};
@@ -181,7 +202,8 @@ TEST(WorkbookReader, WritesDateSerialsUnderDateFormatsAsDates) {
     const auto read = [&](std::string_view v, int style, const Parts& more = {}) {
         Parts parts = styles;
         parts.insert(more.begin(), more.end());
-        return readWorkbookPictured(book(row(text("A1", "d")) + row(value("A2", v, " s=\"" + std::to_string(style) + "\"")), parts));
+        return readWorkbookPictured(
+            book(row(text("A1", "d")) + row(value("A2", v, " s=\"" + std::to_string(style) + "\"")), parts));
     };
     EXPECT_EQ(read("45000", 1), "[Data]\nd\n2023-03-15\n");
     EXPECT_EQ(read("45000", 2), "[Data]\nd\n45000\n");
@@ -189,13 +211,15 @@ TEST(WorkbookReader, WritesDateSerialsUnderDateFormatsAsDates) {
     EXPECT_EQ(read("45000", 99), "[Data]\nd\n45000\n") << "a style past the list";
     EXPECT_EQ(read("not a number", 1), "[Data]\nd\nnot a number\n");
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        EXPECT_EQ(read("45000", 3 + static_cast<int>(i)), codes[i].second ? "[Data]\nd\n2023-03-15\n" : "[Data]\nd\n45000\n")
+        EXPECT_EQ(read("45000", 3 + static_cast<int>(i)),
+                  codes[i].second ? "[Data]\nd\n2023-03-15\n" : "[Data]\nd\n45000\n")
             << codes[i].first;
     }
     EXPECT_EQ(read("0.5", 7), "[Data]\nd\n1899-12-30\n") << "h:mm";
     const std::string date1904 = workbookXml(R"(<sheet name="Data" r:id="rId1"/>)", R"(<workbookPr date1904="TRUE"/>)");
     EXPECT_EQ(read("0", 1, {{"xl/workbook.xml", date1904}}), "[Data]\nd\n1904-01-01\n");
-    const std::string date1904Numeric = workbookXml(R"(<sheet name="Data" r:id="rId1"/>)", R"(<workbookPr date1904="1"/>)");
+    const std::string date1904Numeric =
+        workbookXml(R"(<sheet name="Data" r:id="rId1"/>)", R"(<workbookPr date1904="1"/>)");
     EXPECT_EQ(read("0", 1, {{"xl/workbook.xml", date1904Numeric}}), "[Data]\nd\n1904-01-01\n");
     EXPECT_EQ(readWorkbookPictured(book(row(text("A1", "d")) + row(value("A2", "45000", " s=\"1\"")),
                                         {{"xl/styles.xml", R"(<styleSheet><xf numFmtId="14"/></styleSheet>)"}})),
@@ -206,7 +230,8 @@ TEST(WorkbookReader, WritesDateSerialsUnderDateFormatsAsDates) {
 // A workbook whose worksheet entry holds no bytes at all.
 std::string emptyStoredSheet() {
     std::vector<testing::ZipEntry> entries;
-    entries.push_back({.name = "xl/workbook.xml", .content = "<workbook><sheets><sheet name='Data'/></sheets></workbook>"});
+    entries.push_back({.name = "xl/workbook.xml",
+                       .content = "<workbook><sheets><sheet name='Data'/></sheets></workbook>"});
     entries.push_back({.name = "xl/worksheets/sheet1.xml", .deflated = false});
     return testing::makeZip(entries);
 }
@@ -219,7 +244,8 @@ TEST(WorkbookReader, RefusesDeclarationsAndInvalidParts) {
         {"entity declaration in shared strings",
          book(rows, {{"xl/sharedStrings.xml", "<sst><!-- <!Entity x 'y'> --></sst>"}}), refused},
         {"doctype in the workbook part",
-         book(rows, {{"xl/workbook.xml", "<!DOCTYPE w [<!ENTITY a 'b'>]>" + workbookXml("<sheet name='x'/>")}}), refused},
+         book(rows, {{"xl/workbook.xml", "<!DOCTYPE w [<!ENTITY a 'b'>]>" + workbookXml("<sheet name='x'/>")}}),
+         refused},
         {"byte order mark", makeWorkbook("\xEF\xBB\xBF" + worksheetXml(rows)), "[Data]\nh\n1\n"},
         {"invalid workbook", book(rows, {{"xl/workbook.xml", "<workbook><sheets>"}}),
          "error: The XLSX file contains invalid workbook metadata."},
@@ -234,7 +260,8 @@ TEST(WorkbookReader, RefusesDeclarationsAndInvalidParts) {
         {"blank worksheet part", makeWorkbook(" "), "error: The XLSX file contains invalid first worksheet."},
         {"empty worksheet entry", emptyStoredSheet(), "error: The XLSX file contains invalid first worksheet."},
         {"too few rows", book(row(text("A1", "h"))), "error: The file needs a header row and at least one data row."},
-        {"archive failure", "PK\x03\x04 not really an archive", "error: This XLSX file is not a valid ZIP-based workbook."},
+        {"archive failure", "PK\x03\x04 not really an archive",
+         "error: This XLSX file is not a valid ZIP-based workbook."},
     });
 }
 
@@ -243,7 +270,7 @@ TEST(WorkbookReader, AcceptsTwoHundredThousandRowsHeaderIncluded) {
         std::string xml;
         xml.reserve(rows * 24);
         for (std::size_t r = 1; r <= rows; ++r) xml += "<row><c><v>" + std::to_string(r) + "</v></c></row>";
-        return makeWorkbook(worksheetXml(xml) );
+        return makeWorkbook(worksheetXml(xml));
     };
     const std::string limit = sheetOf(200000);
     EXPECT_EQ(readWorkbookTable(limit, "big.xlsx").rowCount(), 199999u);
@@ -265,7 +292,8 @@ TEST(WorkbookReader, SharesTextAndSpellsOutOnlyTheHeaderWidth) {
     const std::string large(1 << 20, 'x');
     std::string rows = row(text("A1", "h") + text("B1", "i"));
     for (int r = 0; r < 100000; ++r) rows += "<row><c t=\"s\"><v>0</v></c><c r=\"XFD1\"><v>far</v></c></row>";
-    const Table table = readWorkbookTable(book(rows, {{"xl/sharedStrings.xml", testing::sharedStringsXml({large})}}), "big.xlsx");
+    const Table table =
+        readWorkbookTable(book(rows, {{"xl/sharedStrings.xml", testing::sharedStringsXml({large})}}), "big.xlsx");
     ASSERT_EQ(table.rowCount(), 100000u);
     EXPECT_EQ(table.row(99999).cellText("h"), large);
     EXPECT_EQ(table.row(99999).cellText("i"), "");
@@ -279,14 +307,17 @@ TEST(WorkbookReader, SurvivesDeepNesting) {
     }
     const std::string rows = row(text("A1", "h")) + row(text("A2", "1"));
     expectCases({
-        {"deep workbook part", book(rows, {{"xl/workbook.xml", "<workbook>" + open + "<sheet name=\"Deep\"/>" + close + "</workbook>"}}),
+        {"deep workbook part",
+         book(rows, {{"xl/workbook.xml", "<workbook>" + open + "<sheet name=\"Deep\"/>" + close + "</workbook>"}}),
          "[Deep]\nh\n1\n"},
-        {"deep cell", makeWorkbook(worksheetXml(row(text("A1", "h")) + "<row><c>" + open + "<v>1</v>" + close + "</c></row>")),
+        {"deep cell",
+         makeWorkbook(worksheetXml(row(text("A1", "h")) + "<row><c>" + open + "<v>1</v>" + close + "</c></row>")),
          "[Data]\nh\n1\n"},
         // A processing instruction inside the root is left to the document tree.
         {"deep worksheet read as a tree",
          makeWorkbook(worksheetXml(rows + "<?pi?>" + open + row(value("A3", "2")) + close)), "[Data]\nh\n1\n2\n"},
-        {"deep and unclosed", makeWorkbook(worksheetXml(rows + open)), "error: The XLSX file contains invalid first worksheet."},
+        {"deep and unclosed", makeWorkbook(worksheetXml(rows + open)),
+         "error: The XLSX file contains invalid first worksheet."},
     });
 }
 
@@ -307,7 +338,8 @@ TEST(WorkbookReader, RefusesNestedRowsCellsAndTexts) {
     const std::string invalidSheet = "error: The XLSX file contains invalid first worksheet.";
     const std::string invalidStrings = "error: The XLSX file contains invalid shared strings.";
     const auto withStrings = [&](const std::string& strings) {
-        return book(header + row(value("A2", "0", " t=\"s\"")), {{"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"}});
+        return book(header + row(value("A2", "0", " t=\"s\"")),
+                    {{"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"}});
     };
     const std::vector<WorkbookCase> cases = {
         {"rows in rows", book(header + nested("<row>", value("A2", "1"), "</row>")), invalidSheet},
@@ -316,10 +348,11 @@ TEST(WorkbookReader, RefusesNestedRowsCellsAndTexts) {
         {"texts in texts", book(header + row("<c t=\"inlineStr\"><is>" + nested("<t>", "x", "</t>") + "</is></c>")),
          invalidSheet},
         {"shared strings in shared strings", withStrings(nested("<si>", "<t>x</t>", "</si>")), invalidStrings},
-        {"texts in texts of a shared string", withStrings("<si>" + nested("<t>", "x", "</t>") + "</si>"), invalidStrings},
+        {"texts in texts of a shared string", withStrings("<si>" + nested("<t>", "x", "</t>") + "</si>"),
+         invalidStrings},
         // Cells outside rows are not read, so they may nest.
-        {"cells in cells outside rows", book(header + "<x>" + nested("<c>", "<v>1</v>", "</c>") + "</x>" + row(value("A2", "2"))),
-         "[Data]\nh\n2\n"},
+        {"cells in cells outside rows",
+         book(header + "<x>" + nested("<c>", "<v>1</v>", "</c>") + "</x>" + row(value("A2", "2"))), "[Data]\nh\n2\n"},
     };
     for (const WorkbookCase& c : cases) {
         // Only the start of a wrong picture: it may hold a row for every level.
@@ -335,20 +368,23 @@ TEST(WorkbookReader, ReadsPrefixedElements) {
         R"(</x:sheetData></x:worksheet>)";
     const Parts parts = {
         {"xl/sharedStrings.xml", R"(<x:sst xmlns:x="urn:x"><x:si><x:t>when</x:t></x:si></x:sst>)"},
-        {"xl/styles.xml", R"(<x:styleSheet xmlns:x="urn:x"><x:cellXfs><x:xf numFmtId="0"/><x:xf numFmtId="14"/></x:cellXfs></x:styleSheet>)"},
+        {"xl/styles.xml",
+         R"(<x:styleSheet xmlns:x="urn:x"><x:cellXfs><x:xf numFmtId="0"/><x:xf numFmtId="14"/></x:cellXfs></x:styleSheet>)"},
     };
     EXPECT_EQ(readWorkbookPictured(makeWorkbook(sheet, parts)), "[Data]\nname|when\n7|2023-03-15\n");
 }
 
 TEST(ReadSharedStrings, KeepsWhiteSpaceAndCdata) {
-    const std::string xml = R"(<sst><si><t> </t></si><si><t xml:space="preserve">  a  </t></si><si><t><![CDATA[<b>]]></t></si>)"
-                            "<si><t>line\r\nend</t></si><si/></sst>";
+    const std::string xml =
+        R"(<sst><si><t> </t></si><si><t xml:space="preserve">  a  </t></si><si><t><![CDATA[<b>]]></t></si>)"
+        "<si><t>line\r\nend</t></si><si/></sst>";
     for (const XmlReading reading : {XmlReading::scanOnly, XmlReading::treeOnly}) {
         const std::string zip = testing::makeZip({{.name = "xl/sharedStrings.xml", .content = xml}});
         XlsxArchive archive = openArchive(zip);
         std::string store;
         std::vector<std::string> texts;
-        for (const TextSpan span : readSharedStrings(archive, store, reading)) texts.push_back(store.substr(span.offset, span.length));
+        for (const TextSpan span : readSharedStrings(archive, store, reading))
+            texts.push_back(store.substr(span.offset, span.length));
         EXPECT_EQ(texts, (std::vector<std::string>{" ", "  a  ", "<b>", "line\nend", ""})) << static_cast<int>(reading);
     }
 }

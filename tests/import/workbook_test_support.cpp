@@ -29,19 +29,21 @@ std::string readWorkbookPictured(std::string_view bytes) {
     });
 }
 
-std::string worksheetPictured(std::string_view sheetXml, XmlReading reading, const std::vector<std::string>& sharedStrings,
-                              const std::vector<bool>& dateStyles) {
+std::string worksheetPictured(std::string_view sheetXml, XmlReading reading,
+                              const std::vector<std::string>& sharedStrings, const std::vector<bool>& dateStyles) {
     WorksheetInput input;
     input.sourceName = "book.xlsx";
     input.sheetName = "Data";
     for (const std::string& text : sharedStrings) {
-        input.sharedStrings.push_back({static_cast<std::uint32_t>(input.textStore.size()), static_cast<std::uint32_t>(text.size())});
+        input.sharedStrings.push_back({static_cast<std::uint32_t>(input.textStore.size()),
+                                       static_cast<std::uint32_t>(text.size())});
         input.textStore += text;
     }
     input.dateStyles = dateStyles;
     try {
-        return pictureOrError(
-            [&] { return rowsPicture(readWorksheetTable(ByteBuffer(sheetXml), std::move(input), reading)); });
+        return pictureOrError([&] {
+            return rowsPicture(readWorksheetTable(ByteBuffer(sheetXml), std::move(input), reading));
+        });
     } catch (const XmlScanDeclined&) {
         return "declined";
     }

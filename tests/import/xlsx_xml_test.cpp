@@ -76,7 +76,8 @@ TEST(ElementText, JoinsTextAndCdataOfAllDescendants) {
 }
 
 TEST(SheetRelationshipId, TakesTheFirstAttributeNamedId) {
-    const XmlPart part = parse(R"(<s><sheet sheetId="9" name="a" r:id="rId2" id="rId3"/><sheet Id="x"/><sheet :id="y"/></s>)");
+    const XmlPart part =
+        parse(R"(<s><sheet sheetId="9" name="a" r:id="rId2" id="rId3"/><sheet Id="x"/><sheet :id="y"/></s>)");
     const std::vector<pugi::xml_node> sheets = elementsNamed(part.document(), "sheet");
     EXPECT_EQ(sheetRelationshipId(sheets[0]), "rId2");
     EXPECT_EQ(sheetRelationshipId(sheets[1]), "");
@@ -99,49 +100,59 @@ TEST(ResolveWorkbookTarget, PutsTargetsBehindTheWorkbookFolder) {
 TEST(WorksheetReading, ScannerAndTreeAgree) {
     struct Case {
         const char* name;
-        std::string rows;          // inside <sheetData>, or a whole part when it starts with "<?"
-        bool scanned;              // handled by the scanner alone
+        std::string rows;                // inside <sheetData>, or a whole part when it starts with "<?"
+        bool scanned;                    // handled by the scanner alone
         const char* expected = nullptr;  // the picture, where it is worth spelling out
     };
     const std::vector<Case> cases = {
-        {"plain cells", R"(<row r="1" spans="1:3"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is><t>b</t></is></c></row>)"
-                        R"(<row><c r="A2" s="1"><v>45000</v></c><c r="B2" t="b"><v>1</v></c><c r="C2" t="e"><v>#N/A</v></c></row>)",
+        {"plain cells",
+         R"(<row r="1" spans="1:3"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is><t>b</t></is></c></row>)"
+         R"(<row><c r="A2" s="1"><v>45000</v></c><c r="B2" t="b"><v>1</v></c><c r="C2" t="e"><v>#N/A</v></c></row>)",
          true, "zero|b\n2023-03-15|TRUE\n"},
-        {"line ends, references and CDATA", "<row><c t='inlineStr'><is><t>a\r\nb\rc&#13;&#x2028;&quot;</t></is></c></row>"
-                                            "<row><c><v><![CDATA[x\r\ny]]></v></c></row>",
+        {"line ends, references and CDATA",
+         "<row><c t='inlineStr'><is><t>a\r\nb\rc&#13;&#x2028;&quot;</t></is></c></row>"
+         "<row><c><v><![CDATA[x\r\ny]]></v></c></row>",
          true, "a\nb\nc\r\u2028\"\nx\ny\n"},
-        {"comments, single quotes, duplicate attributes", "<!-- c --><row><c r='B1' r='A1'><!-- --><v>1</v></c></row><row><c><v>2</v></c></row>",
-         true, "|1\n2|\n"},
-        {"value nested in value, text in value", "<row><c><v>1<v>2</v><t>3</t></v><v>9</v></c></row><row><c><v>x</v></c></row>",
-         true, "123\nx\n"},
-        {"> inside an attribute value", "<row><c r=\"A1\" x=\"a>b\"><v>1</v></c></row><row><c><v>2</v></c></row>", true, "1\n2\n"},
-        {"white space around the root", "<?xml version=\"1.0\"?>\n<!-- x -->\n<worksheet><sheetData><row><c><v>1</v></c></row>"
-                                        "<row><c><v>2</v></c></row></sheetData></worksheet>\n\n",
+        {"comments, single quotes, duplicate attributes",
+         "<!-- c --><row><c r='B1' r='A1'><!-- --><v>1</v></c></row><row><c><v>2</v></c></row>", true, "|1\n2|\n"},
+        {"value nested in value, text in value",
+         "<row><c><v>1<v>2</v><t>3</t></v><v>9</v></c></row><row><c><v>x</v></c></row>", true, "123\nx\n"},
+        {"> inside an attribute value", "<row><c r=\"A1\" x=\"a>b\"><v>1</v></c></row><row><c><v>2</v></c></row>", true,
+         "1\n2\n"},
+        {"white space around the root",
+         "<?xml version=\"1.0\"?>\n<!-- x -->\n<worksheet><sheetData><row><c><v>1</v></c></row>"
+         "<row><c><v>2</v></c></row></sheetData></worksheet>\n\n",
          true, "1\n2\n"},
         {"rows nested in rows", "<row><c><v>1</v></c><row><c><v>2</v></c></row></row><row><c><v>3</v></c></row>", false,
          "error: The XLSX file contains invalid first worksheet."},
         {"cells nested in cells", "<row><c r='A1'><v>1</v><c><v>2</v></c></c></row><row><c><v>3</v></c></row>", false,
          "error: The XLSX file contains invalid first worksheet."},
-        {"text elements nested in text elements", "<row><c t='inlineStr'><is><t>a<t>b</t>c</t></is></c></row><row><c><v>1</v></c></row>",
-         false, "error: The XLSX file contains invalid first worksheet."},
+        {"text elements nested in text elements",
+         "<row><c t='inlineStr'><is><t>a<t>b</t>c</t></is></c></row><row><c><v>1</v></c></row>", false,
+         "error: The XLSX file contains invalid first worksheet."},
         {"cells nested in cells outside rows", "<c><c/></c><row><c><v>1</v></c></row><row><c><v>2</v></c></row>", true,
          "1\n2\n"},
         {"upper-case hex reference", "<row><c><v>&#X41;</v></c></row><row><c><v>1</v></c></row>", false},
         {"unknown entity", "<row><c><v>&nbsp;</v></c></row><row><c><v>1</v></c></row>", false},
         {"NUL reference", "<row><c><v>a&#0;b</v></c></row><row><c><v>1</v></c></row>", false},
-        {"processing instruction inside", "<row><?pi?><c><v>1</v></c></row><row><c><v>2</v></c></row>", false, "1\n2\n"},
+        {"processing instruction inside", "<row><?pi?><c><v>1</v></c></row><row><c><v>2</v></c></row>", false,
+         "1\n2\n"},
         {"tab in a reference", "<row><c r='\tB1'><v>1</v></c></row><row><c><v>2</v></c></row>", false, "1\n2\n"},
         {"reference in a type", "<row><c t='&#115;'><v>0</v></c></row><row><c><v>2</v></c></row>", false, "zero\n2\n"},
         {"attributes without space", "<row><c r='A1's='1'><v>1</v></c></row><row><c><v>2</v></c></row>", false},
         {"< in an attribute", "<row><c r='A1' x='<'><v>1</v></c></row><row><c><v>2</v></c></row>", false},
         {"NUL byte in text", std::string("<row><c><v>1</v></c></row><row><c><v>2\0</v></c></row>", 46), false},
-        {"mismatched tags", "<row><c><v>1</v></row></c>", false, "error: The XLSX file contains invalid first worksheet."},
-        {"unclosed comment", "<row><c><v>1</v></c></row><!--", false, "error: The XLSX file contains invalid first worksheet."},
-        {"text outside the root", "<?xml version='1.0'?><worksheet><sheetData><row><c><v>1</v></c></row><row><c><v>2</v></c></row>"
-                                  "</sheetData></worksheet>trailing",
+        {"mismatched tags", "<row><c><v>1</v></row></c>", false,
+         "error: The XLSX file contains invalid first worksheet."},
+        {"unclosed comment", "<row><c><v>1</v></c></row><!--", false,
+         "error: The XLSX file contains invalid first worksheet."},
+        {"text outside the root",
+         "<?xml version='1.0'?><worksheet><sheetData><row><c><v>1</v></c></row><row><c><v>2</v></c></row>"
+         "</sheetData></worksheet>trailing",
          false},
-        {"a second root", "<?xml version='1.0'?><worksheet><sheetData><row><c><v>1</v></c></row><row><c><v>2</v></c></row>"
-                          "</sheetData></worksheet><worksheet/>",
+        {"a second root",
+         "<?xml version='1.0'?><worksheet><sheetData><row><c><v>1</v></c></row><row><c><v>2</v></c></row>"
+         "</sheetData></worksheet><worksheet/>",
          false},
     };
     const std::vector<std::string> shared = {"zero"};
@@ -150,7 +161,8 @@ TEST(WorksheetReading, ScannerAndTreeAgree) {
         const std::string xml = c.rows.starts_with("<?") ? c.rows : testing::worksheetXml(c.rows);
         const std::string tree = worksheetPictured(xml, XmlReading::treeOnly, shared, dateStyles);
         EXPECT_EQ(worksheetPictured(xml, XmlReading::scanThenTree, shared, dateStyles), tree) << c.name;
-        EXPECT_EQ(worksheetPictured(xml, XmlReading::scanOnly, shared, dateStyles), c.scanned ? tree : "declined") << c.name;
+        EXPECT_EQ(worksheetPictured(xml, XmlReading::scanOnly, shared, dateStyles), c.scanned ? tree : "declined")
+            << c.name;
         if (c.expected) {
             EXPECT_EQ(tree, c.expected) << c.name;
         }

@@ -82,7 +82,8 @@ TEST(RawInflate, RefusesDamagedAndTruncatedStreams) {
     EXPECT_EQ(inflateRaw(packed, 1).view(), text + "tail") << "a small hint only costs retries";
     EXPECT_EQ(inflateRaw(packed + "trailing bytes", 0).view(), text + "tail");
     for (std::size_t cut = 0; cut < packed.size(); ++cut) {
-        EXPECT_THROW((void)inflateRaw(std::string_view(packed).substr(0, cut), 8192), DeflateDataError) << "cut at " << cut;
+        EXPECT_THROW((void)inflateRaw(std::string_view(packed).substr(0, cut), 8192), DeflateDataError)
+            << "cut at " << cut;
     }
     EXPECT_THROW((void)inflateRaw("\xff\xff\xff", 10), DeflateDataError);
 }
@@ -173,7 +174,8 @@ TEST(ReadEntry, RefusesWhatCannotBeReadSafely) {
         {"encrypted", entryWith([](ZipEntry& e) { e.flags = 1; }), "Password-protected XLSX files are not supported."},
         {"method 12", entryWith([](ZipEntry& e) { e.method = 12; }),
          "This XLSX file uses an unsupported ZIP compression method."},
-        {"truncated deflate stream", entryWith([&](ZipEntry& e) { e.storedData = packed.substr(0, packed.size() - 2); }),
+        {"truncated deflate stream",
+         entryWith([&](ZipEntry& e) { e.storedData = packed.substr(0, packed.size() - 2); }),
          "The XLSX file contains a damaged part."},
         {"damaged deflate stream", entryWith([](ZipEntry& e) { e.storedData = "\xff\xff\xff\xff"; }),
          "The XLSX file contains a damaged part."},
@@ -202,8 +204,10 @@ TEST(ReadEntry, ChecksEncryptionMethodAndLocalHeaderOnlyWhenReading) {
 }
 
 TEST(ReadEntry, StopsADeflateBombThatDeclaresASmallSize) {
-    const std::string atLimit = oneEntry({.name = "a.xml", .declaredSize = 10, .storedData = testing::deflateZeros(kLimit)});
-    const std::string overLimit = oneEntry({.name = "a.xml", .declaredSize = 10, .storedData = testing::deflateZeros(kLimit + 1)});
+    const std::string atLimit =
+        oneEntry({.name = "a.xml", .declaredSize = 10, .storedData = testing::deflateZeros(kLimit)});
+    const std::string overLimit =
+        oneEntry({.name = "a.xml", .declaredSize = 10, .storedData = testing::deflateZeros(kLimit + 1)});
     XlsxArchive archive = openArchive(atLimit);
     EXPECT_EQ(requireEntry(archive, "a.xml").size(), kLimit);
     EXPECT_EQ(readSentence(overLimit, "a.xml"), "An XLSX archive entry expands beyond the safe limit.");

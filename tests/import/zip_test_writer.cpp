@@ -75,8 +75,8 @@ std::string makeZip(const std::vector<ZipEntry>& entries, std::string_view comme
                                  : entry.deflated ? deflateRaw(entry.content)
                                                   : entry.content;
         const std::uint16_t method = entry.method.value_or(entry.deflated ? 8 : 0);
-        const auto crc = static_cast<std::uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size())));
+        const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()),
+                                                          static_cast<uInt>(entry.content.size())));
         const std::uint32_t size = entry.declaredSize.value_or(static_cast<std::uint32_t>(entry.content.size()));
         const auto offset = static_cast<std::uint32_t>(zip.size());
 
@@ -130,7 +130,8 @@ std::size_t endRecordOf(std::string_view zip, std::size_t commentLength) { retur
 std::size_t directoryOf(std::string_view zip, std::size_t commentLength) {
     const std::size_t at = endRecordOf(zip, commentLength) + 16;
     return static_cast<std::uint8_t>(zip[at]) | static_cast<std::uint8_t>(zip[at + 1]) << 8 |
-           static_cast<std::uint8_t>(zip[at + 2]) << 16 | static_cast<std::size_t>(static_cast<std::uint8_t>(zip[at + 3])) << 24;
+           static_cast<std::uint8_t>(zip[at + 2]) << 16 |
+           static_cast<std::size_t>(static_cast<std::uint8_t>(zip[at + 3])) << 24;
 }
 
 void putU16(std::string& bytes, std::size_t at, std::uint16_t value) {
@@ -144,8 +145,8 @@ void putU32(std::string& bytes, std::size_t at, std::uint32_t value) {
 }
 
 std::string worksheetXml(std::string_view rows) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"" + std::string(kMainNamespace) +
-           "\"><sheetData>" + std::string(rows) + "</sheetData></worksheet>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"" +
+           std::string(kMainNamespace) + "\"><sheetData>" + std::string(rows) + "</sheetData></worksheet>";
 }
 
 std::string sharedStringsXml(const std::vector<std::string>& texts) {
@@ -155,7 +156,8 @@ std::string sharedStringsXml(const std::vector<std::string>& texts) {
 }
 
 std::string stylesXml(const std::vector<int>& cellFormatIds, const std::map<int, std::string>& customFormats) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"" + std::string(kMainNamespace) + "\">";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"" + std::string(kMainNamespace) + "\">";
     if (!customFormats.empty()) {
         xml += "<numFmts>";
         for (const auto& [id, code] : customFormats) {
@@ -170,11 +172,12 @@ std::string stylesXml(const std::vector<int>& cellFormatIds, const std::map<int,
 
 std::string makeWorkbook(std::string_view sheet, const std::map<std::string, std::string>& parts) {
     std::map<std::string, std::string> all = {
-        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
-        {"xl/workbook.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + std::string(kMainNamespace) +
-             "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-             "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" +
+                                std::string(kMainNamespace) +
+                                "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "

@@ -16,7 +16,7 @@ struct ZipEntry {
     std::string name{};
     std::string content{};
     bool deflated = true;
-    std::optional<std::uint16_t> method{};        // the method field, when it should lie
+    std::optional<std::uint16_t> method{};  // the method field, when it should lie
     std::uint16_t flags = 0;
     std::optional<std::uint32_t> declaredSize{};  // the directory's uncompressed size, when it should lie
     std::optional<std::string> storedData{};      // the data bytes as written, instead of packing `content`

@@ -15,7 +15,8 @@ TEST(StoredSentenceKey, FindsTheKeyAndValuesOfEachKindOfSentence) {
     };
     const Case cases[] = {
         {"The file is empty.", {"The file is empty.", {}}},
-        {"The file has more than 16384 columns.", {"The file has more than {columns} columns.", {{"columns", "16384"}}}},
+        {"The file has more than 16384 columns.",
+         {"The file has more than {columns} columns.", {{"columns", "16384"}}}},
         {"The current payroll has no \"Gross 2024\" column. Use the same column names in both files.",
          {"The current payroll has no \"{column}\" column. Use the same column names in both files.",
           {{"column", "Gross 2024"}}}},
@@ -32,7 +33,8 @@ TEST(StoredSentenceKey, FindsTheKeyAndValuesOfEachKindOfSentence) {
         {"Gross pay down 0.0%", {"Gross pay down {n}%", {{"n", "0.0"}}}},
         {"Bank account shared with E-1 Ann, E-2 Bo and Co and 3 more",
          {"Bank account shared with {names} and {count} more", {{"names", "E-1 Ann, E-2 Bo and Co"}, {"count", "3"}}}},
-        {"Bank account shared with E-1 Ann and Co", {"Bank account shared with {names}", {{"names", "E-1 Ann and Co"}}}},
+        {"Bank account shared with E-1 Ann and Co",
+         {"Bank account shared with {names}", {{"names", "E-1 Ann and Co"}}}},
     };
     for (const Case& c : cases) EXPECT_EQ(storedSentenceKey(c.sentence), c.expected) << c.sentence;
     for (const char* unknown : {"", "Something else.", "The file has more than many columns.", "The file is empty"}) {
@@ -60,7 +62,8 @@ TEST(TrStored, TranslatesTheSentenceAndTheReasonInsideIt) {
     });
     EXPECT_EQ(trStored("Could not read this file: The file is empty."),
               "Diese Datei konnte nicht gelesen werden: Die Datei ist leer.");
-    EXPECT_EQ(trStored("Could not read a.csv: Permission denied."), "a.csv konnte nicht gelesen werden: Permission denied.");
+    EXPECT_EQ(trStored("Could not read a.csv: Permission denied."),
+              "a.csv konnte nicht gelesen werden: Permission denied.");
     EXPECT_EQ(trStored("Unknown sentence."), "Unknown sentence.");
     resetLocalisation();
 }

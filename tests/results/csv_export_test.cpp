@@ -66,9 +66,9 @@ TEST(CsvExport, FileNameUsesTheSlugOfTheTitle) {
         {"((( )))", "tallyvane-.csv"},
         {"", "tallyvane-.csv"},
         {"--Top  10--", "tallyvane-top-10.csv"},
-        {"Caf\u00e9 Men\u00fc", "tallyvane-caf-men.csv"},          // accented letters separate
-        {"\u00c4rger \u00dcber", "tallyvane-rger-ber.csv"},        // also at the very start
-        {"\u212a1", "tallyvane-1.csv"},                            // the Kelvin sign is no letter k here
+        {"Caf\u00e9 Men\u00fc", "tallyvane-caf-men.csv"},                        // accented letters separate
+        {"\u00c4rger \u00dcber", "tallyvane-rger-ber.csv"},                      // also at the very start
+        {"\u212a1", "tallyvane-1.csv"},                                          // the Kelvin sign is no letter k here
         {"\u0417\u0430\u0440\u043f\u043b\u0430\u0442\u0430", "tallyvane-.csv"},  // Cyrillic only
     };
     for (const Case& c : cases) {
@@ -76,9 +76,7 @@ TEST(CsvExport, FileNameUsesTheSlugOfTheTitle) {
     }
 }
 
-TEST(CsvExport, ConfirmationNamesTheTable) {
-    EXPECT_EQ(csvConfirmation("Changes"), "Changes saved.");
-}
+TEST(CsvExport, ConfirmationNamesTheTable) { EXPECT_EQ(csvConfirmation("Changes"), "Changes saved."); }
 
 }  // namespace
 }  // namespace tallyvane

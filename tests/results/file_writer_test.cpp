@@ -37,19 +37,15 @@ constexpr TemporaryKind kBothKinds[] = {TemporaryKind::unnamedWhereOffered, Temp
     return kind == TemporaryKind::named ? "named temporary" : "unnamed temporary";
 }
 
-void writeText(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeText(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 [[nodiscard]] struct stat statusOf(const fs::path& path) {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status;
 }
 
-[[nodiscard]] mode_t permissionsOf(const fs::path& path) {
-    return statusOf(path).st_mode & 07777;
-}
+[[nodiscard]] mode_t permissionsOf(const fs::path& path) { return statusOf(path).st_mode & 07777; }
 
 [[nodiscard]] std::string payload(std::size_t size) {
     std::string bytes(size, '\0');
@@ -227,15 +223,18 @@ TEST_F(FileWriter, LinkIsFollowedAndItsTargetReplaced) {
         // Name and where it points, in the folders "a" and "b"; a leading "/" stands for the
         // test's folder.
         std::vector<std::pair<std::string, std::string>> links;
-        std::string written;                                     // the link the writer is given
-        std::string target;                                      // the file that gets the bytes
+        std::string written;  // the link the writer is given
+        std::string target;   // the file that gets the bytes
         bool targetExists;
     };
     const Case cases[] = {
         {"link beside its target", {{"b/link.csv", "real.csv"}}, "b/link.csv", "b/real.csv", true},
         {"link into another folder", {{"a/link.csv", "../b/real.csv"}}, "a/link.csv", "b/real.csv", true},
-        {"link to a link", {{"a/first.csv", "second.csv"}, {"a/second.csv", "../b/real.csv"}}, "a/first.csv",
-         "b/real.csv", true},
+        {"link to a link",
+         {{"a/first.csv", "second.csv"}, {"a/second.csv", "../b/real.csv"}},
+         "a/first.csv",
+         "b/real.csv",
+         true},
         {"link to an absolute path", {{"a/link.csv", "/b/real.csv"}}, "a/link.csv", "b/real.csv", true},
         {"link to a file not yet there", {{"a/link.csv", "../b/new.csv"}}, "a/link.csv", "b/new.csv", false},
     };
@@ -305,15 +304,9 @@ TEST_F(FileWriter, SameFileKnowsTwoNamesOfOneFile) {
         bool same;
     };
     const Case cases[] = {
-        {"one.csv", "one.csv", true},
-        {"one.csv", "sub/../one.csv", true},
-        {"one.csv", "link.csv", true},
-        {"one.csv", "hard.csv", true},
-        {"one.csv", "two.csv", false},
-        {"new.csv", "./sub/../new.csv", true},
-        {"dangling.csv", "later.csv", true},
-        {"new.csv", "other-new.csv", false},
-        {"one.csv", "new.csv", false},
+        {"one.csv", "one.csv", true},        {"one.csv", "sub/../one.csv", true}, {"one.csv", "link.csv", true},
+        {"one.csv", "hard.csv", true},       {"one.csv", "two.csv", false},       {"new.csv", "./sub/../new.csv", true},
+        {"dangling.csv", "later.csv", true}, {"new.csv", "other-new.csv", false}, {"one.csv", "new.csv", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sameFile(folder() / c.first, folder() / c.second), c.same) << c.first << " and " << c.second;

@@ -41,10 +41,12 @@ TEST(ReportHtml, EscapesTextsOfTheResultAndTheTool) {
     EXPECT_NE(page.find("<td>O&#39;Brien &amp; Sons &#47; Ltd</td>"), std::string::npos);
     EXPECT_NE(page.find("<td>&lt;b&gt;&quot;x&quot;&lt;&#47;b&gt;</td>"), std::string::npos);
     EXPECT_NE(page.find("<div class=\"c\">A&#47;B<b>6</b></div>"), std::string::npos);
-    EXPECT_TRUE(page.starts_with("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Pay &amp; &lt;Co&gt; report</title>"));
+    EXPECT_TRUE(page.starts_with(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Pay &amp; &lt;Co&gt; report</title>"));
     EXPECT_NE(page.find("<h1>Pay &amp; &lt;Co&gt;</h1>"), std::string::npos);
-    EXPECT_TRUE(page.ends_with("<p><small>Made with Pay &amp; &lt;Co&gt; by Orlenwick \xC2\xB7 https://www.orlenwick.example"
-                               "</small></p></body></html>"));
+    EXPECT_TRUE(
+        page.ends_with("<p><small>Made with Pay &amp; &lt;Co&gt; by Orlenwick \xC2\xB7 https://www.orlenwick.example"
+                       "</small></p></body></html>"));
 }
 
 TEST(ReportHtml, ResultWithoutFindingsHasNoFindingsBlock) {
@@ -73,7 +75,8 @@ TEST(ReportHtml, WritesAtMostTwoThousandRowsAndThenANote) {
         EXPECT_EQ(page.find("<td>E-2001</td>"), std::string::npos) << c.rows << " rows";
         EXPECT_EQ(page.find(note) != std::string::npos, c.note) << c.rows << " rows";
         if (c.note) {
-            EXPECT_NE(page.find(std::string("</table>") + std::string(note) + "<p><small>Made with"), std::string::npos);
+            EXPECT_NE(page.find(std::string("</table>") + std::string(note) + "<p><small>Made with"),
+                      std::string::npos);
         }
     }
 }

@@ -17,7 +17,8 @@ namespace tallyvane::testing {
 ResultRecord sampleResult() {
     const ToolDescriptor& tool = payrollTool();
     TableMap tables;
-    for (const InputSlot& slot : tool.inputs) tables[slot.id] = readTableFile(slot.sample, "sample-" + slot.id + ".csv");
+    for (const InputSlot& slot : tool.inputs)
+        tables[slot.id] = readTableFile(slot.sample, "sample-" + slot.id + ".csv");
     return runAnalysis(tool, tables, initialValues(tool, tables));
 }
 
@@ -45,10 +46,10 @@ void expectMatchesReference(const std::string& actual, const std::string& refere
     std::size_t at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
     const std::size_t from = at < 40 ? 0 : at - 40;
-    ADD_FAILURE() << referenceName << " differs at byte " << at << "\n  expected: ..."
-                  << expected.substr(from, 100) << "\n  actual:   ..." << actual.substr(from, 100)
-                  << "\n  actual output written to " << written.string() << "; compare with\n  diff <(sed 's/></>\\n</g' "
-                  << reference.string() << ") <(sed 's/></>\\n</g' " << written.string() << ")";
+    ADD_FAILURE() << referenceName << " differs at byte " << at << "\n  expected: ..." << expected.substr(from, 100)
+                  << "\n  actual:   ..." << actual.substr(from, 100) << "\n  actual output written to "
+                  << written.string() << "; compare with\n  diff <(sed 's/></>\\n</g' " << reference.string()
+                  << ") <(sed 's/></>\\n</g' " << written.string() << ")";
 }
 
 }  // namespace tallyvane::testing

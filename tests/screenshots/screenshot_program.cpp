@@ -77,7 +77,8 @@ void whenResultShown(ReviewController& controller, std::function<void()> then, b
     auto observer = std::make_shared<ReviewController::ObserverId>();
     auto pending = std::make_shared<std::function<void()>>(std::move(then));
     *observer = controller.addObserver([&controller, observer, pending, refused] {
-        if (!*pending || controller.busy() || !(refused ? controller.error().has_value() : controller.result() != nullptr))
+        if (!*pending || controller.busy() ||
+            !(refused ? controller.error().has_value() : controller.result() != nullptr))
             return;
         // Out of the notification, which must not remove its own observer.
         QTimer::singleShot(0, [&controller, observer, pending] {
@@ -123,8 +124,10 @@ int main(int argc, char** argv) {
             QQuickItem* root = view.rootObject();
             if (steps.contains(QStringLiteral("menu"))) {
                 QObject* more = findNamed(root, QStringLiteral("moreButton"));
-                if (!more) fail("no More button to press");
-                else QMetaObject::invokeMethod(more, "clicked");
+                if (!more)
+                    fail("no More button to press");
+                else
+                    QMetaObject::invokeMethod(more, "clicked");
                 shootWhenSettled(view, picture);
                 return;
             }
@@ -136,7 +139,8 @@ int main(int argc, char** argv) {
                 controller,
                 [&] {
                     QObject* page = findNamed(view.rootObject(), QStringLiteral("resultsPage"));
-                    if (page && steps.contains(QStringLiteral("table"))) QMetaObject::invokeMethod(page, "positionViewAtEnd");
+                    if (page && steps.contains(QStringLiteral("table")))
+                        QMetaObject::invokeMethod(page, "positionViewAtEnd");
                     if (page && steps.contains(QStringLiteral("rows"))) {
                         const int entries = page->property("count").toInt();
                         QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, entries - 60), Q_ARG(int, 1));
@@ -170,7 +174,8 @@ int main(int argc, char** argv) {
             const auto& inputs = controller.descriptor().inputs;
             for (size_t slot = 0; slot < inputs.size() && slot < 2; ++slot) {
                 controller.loadPickedFile(inputs[slot].id, argv[3 + slot],
-                                          [run, loaded, unrun, count = inputs.size()](std::optional<std::string> message) {
+                                          [run, loaded, unrun,
+                                           count = inputs.size()](std::optional<std::string> message) {
                                               if (message) fail(message->c_str());
                                               if (++*loaded == static_cast<int>(count) && !unrun) {
                                                   QMetaObject::invokeMethod(run, "clicked");

@@ -32,7 +32,11 @@ TEST(BackgroundRunner, TestModeRunsTheTaskOnTheCallingThreadAndDeliversThroughTh
     bool taskRan = false;
     std::optional<Outcome<Ran>> delivered;
     runInBackground(
-        dispatcher, [&taskRan] { taskRan = true; return Ran{std::this_thread::get_id(), "read"}; },
+        dispatcher,
+        [&taskRan] {
+            taskRan = true;
+            return Ran{std::this_thread::get_id(), "read"};
+        },
         [&](Outcome<Ran> outcome) { delivered = std::move(outcome); });
 
     EXPECT_TRUE(taskRan) << "the task runs inside the call";
@@ -48,7 +52,10 @@ TEST(BackgroundRunner, NormalModeRunsTheTaskOnAWorker) {
     TestDispatcher dispatcher;
     std::optional<Outcome<Ran>> delivered;
     runInBackground(
-        dispatcher, [] { return Ran{std::this_thread::get_id(), "read"}; },
+        dispatcher,
+        [] {
+            return Ran{std::this_thread::get_id(), "read"};
+        },
         [&](Outcome<Ran> outcome) { delivered = std::move(outcome); });
 
     ASSERT_TRUE(dispatcher.runUntil([&] { return delivered.has_value(); }));
@@ -126,7 +133,10 @@ TEST(BackgroundRunner, TestModeIsReadOnEachCall) {
         bool done = false;
         runInBackground(
             dispatcher, [] { return std::this_thread::get_id(); },
-            [&](Outcome<std::thread::id> outcome) { ranOn = outcome.value(); done = true; });
+            [&](Outcome<std::thread::id> outcome) {
+                ranOn = outcome.value();
+                done = true;
+            });
         ASSERT_TRUE(dispatcher.runUntil([&] { return done; }));
         EXPECT_EQ(ranOn == std::this_thread::get_id(), inlineMode) << (inlineMode ? "test mode" : "normal mode");
     }

@@ -43,7 +43,9 @@ TEST(SubstitutePlaceholders, FillsEachNamedValueInOrder) {
         std::string expected;
     };
     const Case cases[] = {
-        {"two values", "Version {v} is ready (you have {cur}).", {{"v", "1.0.4"}, {"cur", "1.0.3"}},
+        {"two values",
+         "Version {v} is ready (you have {cur}).",
+         {{"v", "1.0.4"}, {"cur", "1.0.3"}},
          "Version 1.0.4 is ready (you have 1.0.3)."},
         {"every occurrence", "{n} of {n}", {{"n", "3"}}, "3 of 3"},
         {"placeholder without a value stays", "{a} and {b}", {{"a", "x"}}, "x and {b}"},
@@ -123,18 +125,17 @@ TEST(ParseTranslations, KeepsPluralEntriesByCategoryBesideThePlainTexts) {
             "Only empty forms": {"one": "", "other": 2}, "Plain": "Schlicht"})");
     EXPECT_EQ(translations.texts, (TranslationTable{{"Update", "Aktualisieren"}, {"Plain", "Schlicht"}}));
     EXPECT_EQ(translations.plurals,
-              (PluralTable{{"{rows} rows", {{PluralCategory::one, "{rows} Zeile"}, {PluralCategory::other, "{rows} Zeilen"}}}}));
+              (PluralTable{
+                  {"{rows} rows", {{PluralCategory::one, "{rows} Zeile"}, {PluralCategory::other, "{rows} Zeilen"}}}}));
     EXPECT_TRUE(parseTranslations(R"(["x"])").plurals.empty());
 }
 
 TEST(TranslatePluralWith, PicksTheFormOfTheCountInTheLanguage) {
     Translations arabic;
-    arabic.plurals["{file} · {rows} rows"] = {{PluralCategory::zero, "{file} · لا صفوف"},
-                                               {PluralCategory::one, "{file} · صف واحد"},
-                                               {PluralCategory::two, "{file} · صفان"},
-                                               {PluralCategory::few, "{file} · {rows} صفوف"},
-                                               {PluralCategory::many, "{file} · {rows} صفًا"},
-                                               {PluralCategory::other, "{file} · {rows} صف"}};
+    arabic.plurals["{file} · {rows} rows"] = {
+        {PluralCategory::zero, "{file} · لا صفوف"},    {PluralCategory::one, "{file} · صف واحد"},
+        {PluralCategory::two, "{file} · صفان"},        {PluralCategory::few, "{file} · {rows} صفوف"},
+        {PluralCategory::many, "{file} · {rows} صفًا"}, {PluralCategory::other, "{file} · {rows} صف"}};
     Translations german;
     german.plurals["{file} · {rows} rows"] = {{PluralCategory::other, "{file} · {rows} Zeilen"}};
     struct Case {

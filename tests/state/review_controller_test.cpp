@@ -17,9 +17,9 @@
 #include "core/review_controller.h"
 #include "import/import_error.h"
 #include "import/read_table_file.h"
-#include "tests/support/scratch_folder.h"
 #include "test_dispatcher.h"
 #include "test_mode.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tallyvane {
 namespace {
@@ -55,8 +55,10 @@ ResultRecord fixedResult(const TableMap&, const ValueMap&) {
     record.findings = {titled(Severity::high, "A"), titled(Severity::medium, "B"), titled(Severity::high, "C"),
                        titled(Severity::info, "D")};
     record.tables = {
-        {"People", {"ID", "Name", "Gross"},
-         {{"E1", "ÉMILE Durand", "100"}, {"E2", "Bo", "200"}, {"E3", "émile", "5"}}, {std::nullopt, std::nullopt, std::nullopt}},
+        {"People",
+         {"ID", "Name", "Gross"},
+         {{"E1", "ÉMILE Durand", "100"}, {"E2", "Bo", "200"}, {"E3", "émile", "5"}},
+         {std::nullopt, std::nullopt, std::nullopt}},
         {"Banks", {"Account"}, {{"x"}, {"y"}}, {std::nullopt, std::nullopt}},
     };
     return record;
@@ -87,8 +89,7 @@ Table outOfMemory(const SharedBytes&, const std::string&, std::size_t) { throw s
 
 // A controller on a test loop, recording `busy` at every notification.
 struct Harness {
-    explicit Harness(const ToolDescriptor& tool = payrollTool(),
-                     ReviewController::TableReader reader = &readTableFile)
+    explicit Harness(const ToolDescriptor& tool = payrollTool(), ReviewController::TableReader reader = &readTableFile)
         : controller(dispatcher, tool, reader) {
         controller.addObserver([this] { busyAtNotify.push_back(controller.busy()); });
     }
@@ -244,9 +245,9 @@ TEST_F(ReviewControllerTest, PickedFilesAreReadInTheBackgroundAndRefusalsGoToThe
     h.resultBesideError();
     const std::shared_ptr<const ResultRecord> result = h.controller.result();
     // Refused before reading as a table: only `busy` moved, the sentence is for the message bar.
-    for (const auto& [path, sentence] : {std::pair{oversized, "The file is larger than 20 MB."},
-                                         std::pair{folder.file("gone.csv"),
-                                                   "Could not read gone.csv: No such file or directory."}}) {
+    for (const auto& [path, sentence] :
+         {std::pair{oversized, "The file is larger than 20 MB."},
+          std::pair{folder.file("gone.csv"), "Could not read gone.csv: No such file or directory."}}) {
         EXPECT_EQ(h.loadPicked("prev", path), sentence);
         EXPECT_EQ(h.controller.result(), result);
         EXPECT_EQ(h.controller.error(), "The file is empty.");
@@ -361,8 +362,10 @@ TEST_F(ReviewControllerTest, UnusableThresholdsAreRefusedBeforeTheCheck) {
         const char* summaryPart;
     };
     const Case cases[] = {
-        {"-3", "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, "
-               "such as 10.", ""},
+        {"-3",
+         "The percentage above which a pay change is flagged cannot be negative. Enter 0 or a larger number, "
+         "such as 10.",
+         ""},
         {"abc", "The percentage above which a pay change is flagged is not a number. Enter a number such as 10 or 7.5.",
          ""},
         {"", "Enter the percentage above which a pay change is flagged, such as 10.", ""},
@@ -546,20 +549,25 @@ TEST_F(ReviewControllerTest, KindFilterCombinesWithTheSeverityFilter) {
         for (const auto& finding : h.controller.visibleFindings()) out.push_back(finding.title);
         return out;
     };
-    const auto count = [&](FindingKind kind) { return h.controller.findingKindCounts()[static_cast<std::size_t>(kind)]; };
+    const auto count = [&](FindingKind kind) {
+        return h.controller.findingKindCounts()[static_cast<std::size_t>(kind)];
+    };
     struct Step {
         const char* name;
         std::function<void()> act;
         std::vector<std::string> shown;
     };
     const Step steps[] = {
-        {"new employees", [&] { h.controller.toggleKindFilter(FindingKind::newEmployee); },
+        {"new employees",
+         [&] { h.controller.toggleKindFilter(FindingKind::newEmployee); },
          {"E-06 Sela Brandt: New on payroll", "E-07 Ulla Fenn: New on payroll"}},
         {"new and high: none", [&] { h.controller.toggleSeverityFilter(Severity::high); }, {}},
-        {"shared and high", [&] { h.controller.toggleKindFilter(FindingKind::sharedAccount); },
+        {"shared and high",
+         [&] { h.controller.toggleKindFilter(FindingKind::sharedAccount); },
          {"E-01 Mira Castell: Bank account shared with E-06 Sela Brandt",
           "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell"}},
-        {"high of every kind", [&] { h.controller.toggleKindFilter(FindingKind::sharedAccount); },
+        {"high of every kind",
+         [&] { h.controller.toggleKindFilter(FindingKind::sharedAccount); },
          {"E-03 Lio Marsh: Bank account changed", "E-01 Mira Castell: Bank account shared with E-06 Sela Brandt",
           "E-06 Sela Brandt: Bank account shared with E-01 Mira Castell"}},
         {"pay changes of every severity",
@@ -568,7 +576,8 @@ TEST_F(ReviewControllerTest, KindFilterCombinesWithTheSeverityFilter) {
              h.controller.toggleKindFilter(FindingKind::payChange);
          },
          {"E-02 Tobin Reyes: Gross pay up 20.0%"}},
-        {"departed", [&] { h.controller.toggleKindFilter(FindingKind::departed); },
+        {"departed",
+         [&] { h.controller.toggleKindFilter(FindingKind::departed); },
          {"E-04 Ines Valko: No longer on payroll"}},
     };
     for (const Step& step : steps) {

@@ -70,10 +70,14 @@ TEST(ThemeColours, DerivedPairsAreReadable) {
     };
     const Pair pairs[] = {
         // Semi-bold button labels; the light pair is the product's own (#FFFFFF on #0681AE, 4.4).
-        {"onPrimary", "primary", 4.0},          {"onSurface", "surface", 7.0},
-        {"onSurface", "background", 7.0},       {"onSurfaceVariant", "surface", 4.5},
-        {"onPrimaryContainer", "primaryContainer", 7.0}, {"inverseOnSurface", "inverseSurface", 7.0},
-        {"onError", "error", 4.5},              {"outline", "surface", 3.0},
+        {"onPrimary", "primary", 4.0},
+        {"onSurface", "surface", 7.0},
+        {"onSurface", "background", 7.0},
+        {"onSurfaceVariant", "surface", 4.5},
+        {"onPrimaryContainer", "primaryContainer", 7.0},
+        {"inverseOnSurface", "inverseSurface", 7.0},
+        {"onError", "error", 4.5},
+        {"outline", "surface", 3.0},
     };
     for (const auto* theme : {&lightThemeColours(), &darkThemeColours()}) {
         for (const Pair& pair : pairs) {

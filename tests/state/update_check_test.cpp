@@ -17,10 +17,11 @@ TEST(IsNewerVersion, ComparesTheFirstThreeNumbers) {
         bool newer;
     };
     const Case cases[] = {
-        {"1.0.4", true},        {"1.0.3+5", false},   {"1.1", true},      {"1.0.3.9", false},
-        {"2.0.0-beta", true},   {"v1.0.4", false},    {"1.0.3", false},   {"1.0.10", true},
-        {"1.0", false},         {"", false},          {"0.9.9", false},   {"1.0.4+7", true},
-        {"1.0.2-rc.9", false},  {"1..4", true},      {"1.0.99999999999999999999", false},
+        {"1.0.4", true},       {"1.0.3+5", false},   {"1.1", true},
+        {"1.0.3.9", false},    {"2.0.0-beta", true}, {"v1.0.4", false},
+        {"1.0.3", false},      {"1.0.10", true},     {"1.0", false},
+        {"", false},           {"0.9.9", false},     {"1.0.4+7", true},
+        {"1.0.2-rc.9", false}, {"1..4", true},       {"1.0.99999999999999999999", false},
     };
     for (const auto& row : cases) EXPECT_EQ(isNewerVersion(row.text), row.newer) << '"' << row.text << '"';
 }
@@ -34,8 +35,7 @@ TEST(UpdateAddresses, UseTheDownloadServerOverHttps) {
 
 TEST(UpdateMessage, NamesTheNewAndTheCurrentVersion) {
     const auto message = substitutePlaceholders(kUpdateMessage, updateMessageValues("1.0.4+7"));
-    EXPECT_EQ(message.rfind("Version 1.0.4+7 is ready (you have 1.0.3). Download and install it over this one;", 0),
-              0u)
+    EXPECT_EQ(message.rfind("Version 1.0.4+7 is ready (you have 1.0.3). Download and install it over this one;", 0), 0u)
         << message;
 }
 

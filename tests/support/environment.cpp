@@ -4,12 +4,8 @@
 
 namespace tallyvane::testing {
 
-void setEnvironmentVariable(const char* name, const char* value) {
-    ::setenv(name, value, 1);
-}
+void setEnvironmentVariable(const char* name, const char* value) { ::setenv(name, value, 1); }
 
-void clearEnvironmentVariable(const char* name) {
-    ::unsetenv(name);
-}
+void clearEnvironmentVariable(const char* name) { ::unsetenv(name); }
 
 }  // namespace tallyvane::testing

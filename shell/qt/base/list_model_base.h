@@ -3,8 +3,8 @@
 // scroll position and its delegates wherever the data allow.
 #pragma once
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -48,7 +48,6 @@ protected:
         change();
         endResetModel();
     }
-
 };
 
 template <class Item>

@@ -5,8 +5,8 @@
 // and properties hand the values to QML as plain integers.
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <optional>
 
 #include "core/result.h"
