@@ -120,7 +120,8 @@ def walk(host, pictures):
     listener = Atspi.EventListener.new(on_focus)
     listener.register("object:state-changed:focused")
 
-    app = wait_for("application on the accessibility bus", lambda: application("Quenmoor"))
+    # A loaded machine may take a while to start the program and its accessibility bridge.
+    app = wait_for("application on the accessibility bus", lambda: application("Quenmoor"), seconds=60)
     press(wait_for('"Sample" button', lambda: button(app, "Sample")))
     run = wait_for('"Check payroll" button', lambda: button(app, "Check payroll"))
     # The run button refuses a press until both samples are read (its enabled state is not
