@@ -6,8 +6,10 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
+
+// After windows.h, which declares what it builds on.
+#include <shellapi.h>
 
 namespace tallyvane::cli {
 namespace {
