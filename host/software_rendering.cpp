@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace tallyvane::host {
 
 std::vector<EnvironmentSetting> softwareRenderingSettings(bool hasGraphicsDevice,
@@ -30,6 +34,19 @@ void chooseRenderingForThisMachine() {
     const auto isSet = [](std::string_view name) { return std::getenv(std::string(name).c_str()) != nullptr; };
     for (const EnvironmentSetting& setting : softwareRenderingSettings(device, isSet)) {
         setenv(std::string(setting.name).c_str(), std::string(setting.value).c_str(), 0);
+    }
+}
+#else
+void chooseRenderingForThisMachine() {
+    // Under Wine the adapter a program sees is made up from the host's OpenGL driver (its
+    // software driver on a virtual display shows as a GeForce), so Wine counts as having no
+    // device. The threaded render loop must not run there in any case: with it, the process
+    // hangs in libstdc++'s detach once ExitProcess has ended the other threads, and never ends.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const bool underWine = ntdll && GetProcAddress(ntdll, "wine_get_version");
+    const auto isSet = [](std::string_view name) { return std::getenv(std::string(name).c_str()) != nullptr; };
+    for (const EnvironmentSetting& setting : softwareRenderingSettings(!underWine, isSet)) {
+        _putenv_s(std::string(setting.name).c_str(), std::string(setting.value).c_str());
     }
 }
 #endif

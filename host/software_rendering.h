@@ -31,10 +31,9 @@ struct EnvironmentSetting {
 [[nodiscard]] std::vector<EnvironmentSetting> softwareRenderingSettings(
     bool hasGraphicsDevice, const std::function<bool(std::string_view name)>& isSet);
 
-#if !defined(_WIN32)
-// Sets softwareRenderingSettings for this machine (a graphics device is a DRM device or
-// NVIDIA's own) in the environment. For `main`, while it is the only thread.
+// Sets softwareRenderingSettings for this machine in the environment (a graphics device is a
+// DRM device or NVIDIA's own; on Windows any device but Wine's). For `main`, while it is the
+// only thread.
 void chooseRenderingForThisMachine();
-#endif
 
 }  // namespace tallyvane::host

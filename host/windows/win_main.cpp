@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/software_rendering.h"
 #include "host/utf16_arguments.h"
 #include "host/windows/console.h"
 #include "host/windows/title_bar_theme.h"
@@ -32,6 +33,8 @@ std::vector<std::u16string> commandLine() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Decided once, while this is the only thread: Qt reads its variables as it starts.
+    tallyvane::host::chooseRenderingForThisMachine();
     tallyvane::host::attachConsole();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
