@@ -40,8 +40,8 @@ void chooseRenderingForThisMachine() {
 void chooseRenderingForThisMachine() {
     // Under Wine the adapter a program sees is made up from the host's OpenGL driver (its
     // software driver on a virtual display shows as a GeForce), so Wine counts as having no
-    // device. The threaded render loop must not run there in any case: ExitProcess kills the
-    // render thread, and the process then hangs in libstdc++'s detach instead of ending.
+    // device. The threaded render loop must not run there in any case: with it, the process
+    // hangs in libstdc++'s detach once ExitProcess has ended the other threads, and never ends.
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     const bool underWine = ntdll && GetProcAddress(ntdll, "wine_get_version");
     const auto isSet = [](std::string_view name) { return std::getenv(std::string(name).c_str()) != nullptr; };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "import/open_file.h"
+
 namespace tallyvane {
 namespace {
 
@@ -27,7 +29,9 @@ TEST(TypedSavePath, NamesAreTakenInTheFolderAndGetTheExtensionWhenTheyHaveNone) 
     for (const Case& c : cases) EXPECT_EQ(typedSavePath(folder, c.typed, "csv"), c.path) << c.typed;
     EXPECT_EQ(typedSavePath(folder, "changes", ""), "/home/ana/Documents/changes");
     EXPECT_EQ(typedPlace(folder, "May"), "/home/ana/Documents/May");
-    EXPECT_EQ(typedSavePath(folder, "Lohn\xC3\xA4nderungen", "csv"), "/home/ana/Documents/Lohn\xC3\xA4nderungen.csv");
+    // A path made from a narrow string reads it in the system's code page on Windows, not as UTF-8.
+    EXPECT_EQ(typedSavePath(folder, "Lohn\xC3\xA4nderungen", "csv"),
+              pathFromUtf8("/home/ana/Documents/Lohn\xC3\xA4nderungen.csv"));
 }
 
 }  // namespace
