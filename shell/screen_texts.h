@@ -65,12 +65,6 @@ inline constexpr CountedText kSharedWithMore{translatablePlural("Bank account sh
 // {count}, {previous}, ...): the screens show such values in the language's number format.
 [[nodiscard]] bool isNumberPlaceholder(std::string_view name);
 
-// The results' buttons and headings; "Results" is the narrow results screen's title.
-inline constexpr const char* kPrintableReport = translatable("Printable report");
-inline constexpr const char* kExportCsv = translatable("Export CSV");
-inline constexpr const char* kLoadSample = translatable("Load sample");
-inline constexpr const char* kResults = translatable("Results");
-inline constexpr const char* kByMaker = translatable("by Orlenwick");
 // The column drop-downs' entry for no column.
 inline constexpr const char* kNoColumn = translatable("(none)");
 
