@@ -44,8 +44,12 @@ public:
 
     explicit ResultRowModel(QObject* parent = nullptr);
 
-    // How cells are shown; without it they are shown as they stand.
-    void setShownCell(ShownCell shownCell) { shownCell_ = std::move(shownCell); }
+    // How cells are shown; without it they are shown as they stand. The rows shownRows made
+    // with the one before are dropped.
+    void setShownCell(ShownCell shownCell) {
+        shownCell_ = std::move(shownCell);
+        shownRows_ = {};
+    }
 
     // Every row of the table at `tableIndex` of `result`, its cells as shown in `language`, for
     // the search to match what the screen shows. Made at the first call for a table and language

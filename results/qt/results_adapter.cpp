@@ -76,7 +76,8 @@ ResultsAdapter::~ResultsAdapter() {
 
 void ResultsAdapter::setShownCell(ResultRowModel::ShownCell shownCell) {
     rows_->setShownCell(std::move(shownCell));
-    rows_->cellsChanged();
+    // Read as a change of language, so refresh searches the newly shown cells again and tells
+    // the views that every cell may read differently.
     language_.clear();
     refresh();
 }

@@ -44,9 +44,8 @@ public:
     // is a plain object of placeholder values, filled in their order: {v: "1.0.4"}. The values
     // of number placeholders ({n}, {count}, {previous}, ...) are shown in the language's number
     // format, and in a right-to-left language each value is isolated and a translation that does
-    // not start with a letter of the language gets a right-to-left mark in front. A counted text takes the form of the
-    // count in its count placeholder
-    // ("{changes}" of the summary).
+    // not start with a letter of the language gets a right-to-left mark in front. A counted text
+    // takes the form of the count in its count placeholder ("{changes}" of the summary).
     // Screens call I18n.tr() instead, which passes the current language as `language` only
     // to read it, and so ties the calling binding to it.
     [[nodiscard]] Q_INVOKABLE QString translate(const QString& text, const QJSValue& values = QJSValue(),
