@@ -140,17 +140,20 @@ std::string trStored(const std::string& sentence, const ShownValues& shown) {
 }
 
 std::string trStored(const Localisation& state, const std::string& sentence, const ShownValues& shown) {
-    std::optional<SentenceKey> found = storedSentenceKey(sentence);
-    if (!found) return state.hook()(sentence, {});
+    const std::optional<SentenceKey> found = storedSentenceKey(sentence);
+    return found ? trStored(state, *found, shown) : state.hook()(sentence, {});
+}
+
+std::string trStored(const Localisation& state, const SentenceKey& found, const ShownValues& shown) {
     PlaceholderValues reasons;  // translated apart: they are texts of their own, not values
     PlaceholderValues others;
-    for (const auto& [name, value] : found->values) {
+    for (const auto& [name, value] : found.values) {
         (name == "reason" ? reasons : others)
             .emplace_back(name, name == "reason" ? trStored(state, value, shown) : value);
     }
     PlaceholderValues shownValues = shown ? shown(others) : others;
     shownValues.insert(shownValues.end(), reasons.begin(), reasons.end());
-    return state.translateTemplated(found->key, found->values, shownValues);
+    return state.translateTemplated(found.key, found.values, shownValues);
 }
 
 }  // namespace tallyvane

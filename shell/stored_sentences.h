@@ -46,5 +46,7 @@ using ShownValues = std::function<PlaceholderValues(const PlaceholderValues&)>;
 // through the Translation hook unchanged.
 [[nodiscard]] std::string trStored(const std::string& sentence, const ShownValues& shown = {});
 [[nodiscard]] std::string trStored(const Localisation& state, const std::string& sentence, const ShownValues& shown);
+// The same for a sentence whose key and values storedSentenceKey has found already.
+[[nodiscard]] std::string trStored(const Localisation& state, const SentenceKey& found, const ShownValues& shown);
 
 }  // namespace tallyvane

@@ -37,6 +37,13 @@ namespace {
     return translated ? QChar(0x200F) + shown : shown;
 }
 
+// Values in the format of the language in use.
+ShownValues shownIn(const Localisation& state) {
+    return [language = state.currentLanguageCode()](const PlaceholderValues& values) {
+        return shownValues(values, language);
+    };
+}
+
 }  // namespace
 
 LocalisationAdapter::LocalisationAdapter(Localisation& state, QObject* parent)
@@ -75,12 +82,7 @@ QString LocalisationAdapter::translatePlural(const QString& key, double count, c
 }
 
 QString LocalisationAdapter::translateStored(const QString& sentence, const QString&) const {
-    const std::string language = state_.currentLanguageCode();
-    return inReadingDirection(trStored(state_, sentence.toStdString(),
-                                       [&language](const PlaceholderValues& values) {
-                                           return shownValues(values, language);
-                                       }),
-                              rightToLeft());
+    return inReadingDirection(trStored(state_, sentence.toStdString(), shownIn(state_)), rightToLeft());
 }
 
 QString LocalisationAdapter::number(const QString& fixedForm, const QString&) const {
@@ -93,7 +95,11 @@ QString LocalisationAdapter::amount(const QString& cell, const QString&) const {
 }
 
 QString LocalisationAdapter::cell(const QString& stored, const QString& language) const {
-    return storedSentenceKey(stored.toStdString()) ? translateStored(stored, language) : amount(stored, language);
+    // Found once: matching a cell against the stored sentences' keys is the costly part.
+    if (const std::optional<SentenceKey> found = storedSentenceKey(stored.toStdString())) {
+        return inReadingDirection(trStored(state_, *found, shownIn(state_)), rightToLeft());
+    }
+    return amount(stored, language);
 }
 
 QString LocalisationAdapter::change(const QString& before, const QString& after, const QString&) const {
