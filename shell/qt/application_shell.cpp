@@ -103,7 +103,8 @@ void ApplicationShell::start(QQuickView& view, PreloadedInterface preloaded, std
     auto fonts = std::make_shared<PreloadedInterface>(std::move(preloaded));
     initLocalisation({services_.assets, services_.locales, services_.store},
                      [this, &view, fonts, started = std::move(started)] {
-                         started(buildInterface(view, std::move(*fonts)));
+                         const bool built = buildInterface(view, std::move(*fonts));
+                         appearance_.whenSettled([started, built] { started(built); }, kColourSchemeWaitMs);
                      });
 }
 

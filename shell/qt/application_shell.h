@@ -37,6 +37,10 @@ struct ShellServices {
 // The address of the Application root in the library's resources.
 inline constexpr const char* kApplicationRootUrl = "qrc:/Tallyvane/shell/qml/Application.qml";
 
+// How long the window waits at most for the desktop's light or dark preference, which the
+// desktop portal gives within milliseconds.
+inline constexpr int kColourSchemeWaitMs = 500;
+
 // What preloadInterface started: the Public Sans files being registered on a worker thread
 // (registerPublicSans); empty when nothing was started.
 struct PreloadedInterface {

@@ -16,9 +16,13 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] virtual ColourSchemePreference preference() const = 0;
+    // Whether the preference is known: the source has had its first answer, or has nothing to ask.
+    [[nodiscard]] virtual bool settled() const { return true; }
 
 signals:
     void preferenceChanged();
+    // Once, when a source that was not settled has its first answer (after preferenceChanged).
+    void settledChanged();
 };
 
 // The source of this platform: the desktop portal on the session bus on Linux; elsewhere one

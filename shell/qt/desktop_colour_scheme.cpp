@@ -32,7 +32,10 @@ ColourSchemePreference colourSchemePreference(const QVariant& value) {
 
 DesktopColourScheme::DesktopColourScheme(const QDBusConnection& bus, QObject* parent)
     : ColourSchemeSource(parent), bus_(bus) {
-    if (!bus_.isConnected()) return;
+    if (!bus_.isConnected()) {
+        settled_ = true;
+        return;
+    }
     // The bus finds the slot by its parameters' type names, which must be known by then.
     qRegisterMetaType<QDBusVariant>();
     bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
@@ -44,8 +47,8 @@ DesktopColourScheme::DesktopColourScheme(const QDBusConnection& bus, QObject* pa
         call->deleteLater();
         // No portal, or one without the setting: no preference, as before the answer.
         const QDBusPendingReply<QDBusVariant> reply = *call;
-        if (reply.isError() || changeSeen_) return;
-        setPreference(colourSchemePreference(QVariant::fromValue(reply.value())));
+        if (!reply.isError() && !changeSeen_) setPreference(colourSchemePreference(QVariant::fromValue(reply.value())));
+        settle();
     });
 }
 
@@ -53,6 +56,13 @@ void DesktopColourScheme::settingChanged(const QString& group, const QString& ke
     if (group != kGroup || key != kKey) return;
     changeSeen_ = true;
     setPreference(colourSchemePreference(QVariant::fromValue(value)));
+    settle();
+}
+
+void DesktopColourScheme::settle() {
+    if (settled_) return;
+    settled_ = true;
+    emit settledChanged();
 }
 
 void DesktopColourScheme::setPreference(ColourSchemePreference preference) {

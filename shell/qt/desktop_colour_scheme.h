@@ -25,17 +25,20 @@ public:
     explicit DesktopColourScheme(const QDBusConnection& bus, QObject* parent = nullptr);
 
     [[nodiscard]] ColourSchemePreference preference() const override { return preference_; }
+    [[nodiscard]] bool settled() const override { return settled_; }
 
 private slots:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
     void setPreference(ColourSchemePreference preference);
+    void settle();
 
     QDBusConnection bus_;
     ColourSchemePreference preference_ = ColourSchemePreference::none;
     // A change announced before the first answer came: the answer is older, so it is dropped.
     bool changeSeen_ = false;
+    bool settled_ = false;
 };
 
 }  // namespace tallyvane

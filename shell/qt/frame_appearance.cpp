@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 #include "shell/theme_colours.h"
 
@@ -62,11 +65,31 @@ void FrameAppearance::followSystem() {
     if (dark == dark_) return;
     dark_ = dark;
     emit darkChanged();
-    // From the colours shown now, also halfway through an earlier change.
     transition_.stop();
+    // The desktop's first answer comes before the window is shown: no transition to watch.
+    if (!desktopScheme_->settled()) {
+        setColours(themeColours(dark_));
+        return;
+    }
+    // From the colours shown now, also halfway through an earlier change.
     transitionFrom_ = colours_;
     transitionTo_ = themeColours(dark_);
     transition_.start();
+}
+
+void FrameAppearance::whenSettled(std::function<void()> then, int timeLimitMs) {
+    if (desktopScheme_->settled()) {
+        then();
+        return;
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    const auto once = [pending] {
+        if (!*pending) return;
+        const std::function<void()> call = std::exchange(*pending, nullptr);
+        call();
+    };
+    connect(desktopScheme_.get(), &ColourSchemeSource::settledChanged, this, once, Qt::SingleShotConnection);
+    QTimer::singleShot(timeLimitMs, this, once);
 }
 
 void FrameAppearance::setColours(QVariantMap colours) {

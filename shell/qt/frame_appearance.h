@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QVariantAnimation>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include "shell/qt/base/program_singleton.h"
@@ -37,6 +38,10 @@ public:
 
     [[nodiscard]] bool dark() const { return dark_; }
     [[nodiscard]] QVariantMap colours() const { return colours_; }
+
+    // Calls `then` once, when the desktop's preference is known or after `timeLimitMs` at the
+    // latest, so that a window shown then has the right theme from its first frame.
+    void whenSettled(std::function<void()> then, int timeLimitMs);
 
     static constexpr int kTransitionMs = 200;
 
